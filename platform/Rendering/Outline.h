@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Rendering/Tinted.h"
+
+namespace Platform {
+
+/// While enabled, draws a rim of its colour around the meshes of its object and the objects below.
+class Outline final : public Tinted {
+public:
+    /// In world units.
+    float width = 0.06f;
+};
+
+} // namespace Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+class DataNode;
+
+/// A picture by name, made into pixels when it is first drawn: "icons/Coin" is data/pictures/icons/Coin.svg,
+/// and "model:wands/Ember" is a portrait of the model "wands/Ember".
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const { return _name; }
+    explicit operator bool() const { return !_name.empty(); }
+    bool operator==(const Sprite&) const = default;
+
+    /// From its name in a data file. Refuses a picture that does not exist.
+    void Read(const DataNode& node);
+
+private:
+    std::string _name;
+};
+
+} // namespace Platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Scene/SceneObject.h"
+#include "platform/Text/TextLabel.h"
+
+namespace Platform {
+
+/// Text in the world, read from its object's -z side.
+class WorldText final : public TextLabel {
+public:
+    bool facesCamera = false;
+    /// Above 0, longer text shrinks to this width.
+    float maxWidth = 0.0f;
+};
+
+} // namespace Platform

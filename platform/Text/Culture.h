@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+/// How numbers are written for a reader.
+struct Culture {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+
+    /// The form of data files and stored values.
+    static const Culture& Invariant();
+    /// The player's, from the system locale unless it was set.
+    static const Culture& Current();
+    static void SetCurrent(Culture culture);
+};
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// A moment in UTC. Milliseconds, so that every four-digit year fits.
+using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+
+/// The device's clock, which the player can move.
+namespace WallClock {
+
+DateTime UtcNow();
+/// The same moment as the device's time zone shows it.
+DateTime LocalNow();
+/// Replaces the clock; an empty function brings the device's back.
+void SetSource(std::function<DateTime()> source);
+
+} // namespace WallClock
+
+inline double SecondsBetween(DateTime from, DateTime to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+/// In a pattern, yyyy, MM, dd, HH, mm and ss stand for digits and everything else for itself.
+std::string FormatDate(DateTime time, std::string_view pattern);
+/// None unless the whole text fits the pattern and names a real date and time.
+std::optional<DateTime> ParseDate(std::string_view text, std::string_view pattern);
+
+} // namespace Platform
