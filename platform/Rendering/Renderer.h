@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-namespace Platform {
+#include "platform/Rendering/Bitmap.h"
+#include "platform/Rendering/DrawStats.h"
 
-struct DrawStats {
-    int drawCalls = 0;
-    int triangles = 0;
-};
+namespace Platform {
 
 /// Draws the world and the screens with the OpenGL ES 3.0 context of an open `Window`.
 class Renderer {
@@ -18,7 +16,8 @@ public:
 
     /// Draws the view of `Screen::Size()` in the middle of a surface of that many pixels.
     DrawStats Draw(int surfaceWidth, int surfaceHeight);
-    /// Writes the view that was drawn last as a PNG file. Call it before the window presents that frame.
+    /// The view that was drawn last. Call these before the window presents that frame.
+    Bitmap Capture() const;
     void SaveScreenshot(const std::filesystem::path& file) const;
 
 private:

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/Core/Math.h"
 
 namespace Platform {
 
@@ -16,6 +19,13 @@ public:
     const std::string& Name() const { return _name; }
     explicit operator bool() const { return !_name.empty(); }
     bool operator==(const Sprite&) const = default;
+
+    /// The model that it shows; empty for a drawn picture.
+    std::string_view ModelName() const;
+    /// Its file below data/.
+    std::string Path() const;
+    /// The picture's own width and height; a portrait is square. Throws `DataError` for a bad file.
+    Vector2 Size() const;
 
     /// From its name in a data file. Refuses a picture that does not exist.
     void Read(const DataNode& node);

@@ -1,0 +1,135 @@
+#include "platform/Rendering/Gl/SpriteAtlas.h"
+
+#include "platform/Data/DataNode.h"
+#include "platform/Diagnostics/Log.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kMostPixels = 3 * kPageSize * kPageSize;
+constexpr float kSmallestSide = 16.0f;
+constexpr float kLargestSide = 1536.0f;
+/// Sizes go in steps, so that a picture that grows is not painted again every frame.
+constexpr float kStepsPerDoubling = 4.0f;
+/// Portraits take longer to paint.
+constexpr float kPortraitStepsPerDoubling = 1.0f;
+/// Plain filtering shrinks a picture by this much without fraying it.
+constexpr float kMostShrinking = 1.5f;
+constexpr int kShelfStep = 16;
+
+int LongerSide(const Sprite& sprite, Vector2 pixelSize) {
+    const Vector2 own = sprite.Size();
+    const Vector2 scale = glm::abs(pixelSize) / own;
+    const float side = std::max(scale.x, scale.y) * std::max(own.x, own.y);
+    const float steps = sprite.ModelName().empty() ? kStepsPerDoubling : kPortraitStepsPerDoubling;
+    const float stepped = std::exp2(std::ceil(std::log2(std::max(kSmallestSide, side)) * steps) / steps);
+    return RoundToInt(std::min(stepped, kLargestSide));
+}
+
+/// With its edge repeated all round, so that filtering never reaches a neighbour.
+Bitmap Padded(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        for (int x = 0; x < padded.width; ++x) {
+            padded.At(x, y) =
+                bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+        }
+    }
+    return padded;
+}
+
+void Upload(GLuint texture, glm::ivec2 corner, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+} // namespace
+
+SpriteAtlas::SpriteAtlas(Portraitist portraitist) : _portraitist(std::move(portraitist)) {
+    Reset();
+}
+
+SpriteRegion SpriteAtlas::Find(const Sprite& sprite, Vector2 pixelSize) {
+    return Find(_packed, sprite, pixelSize, &SpriteAtlas::Pack);
+}
+
+SpriteRegion SpriteAtlas::FindRepeating(const Sprite& sprite, Vector2 pixelSize) {
+    return Find(_repeating, sprite, pixelSize, &SpriteAtlas::PlaceAlone);
+}
+
+void SpriteAtlas::BeginFrame() {
+    if (_pixelCount > kMostPixels) Reset();
+}
+
+SpriteRegion SpriteAtlas::Find(Regions& regions, const Sprite& sprite, Vector2 pixelSize, Placer place) {
+    if (!sprite) return _white;
+    if (std::ranges::find(_broken, sprite.Name()) != _broken.end()) return _clear;
+    try {
+        const int side = LongerSide(sprite, pixelSize);
+        Sizes& sizes = regions[sprite.Name()];
+        const auto nearest = sizes.lower_bound(side);
+        if (nearest != sizes.end() && nearest->first <= ToInt(side * kMostShrinking)) return nearest->second;
+        return sizes[side] = (this->*place)(Paint(sprite, side));
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+        _broken.push_back(sprite.Name());
+        return _clear;
+    }
+}
+
+Bitmap SpriteAtlas::Paint(const Sprite& sprite, int longerSide) const {
+    if (!sprite.ModelName().empty()) return _portraitist(sprite.ModelName(), longerSide);
+    return Bitmap::FromSvg(sprite.Path(), longerSide, longerSide);
+}
+
+SpriteRegion SpriteAtlas::Pack(const Bitmap& bitmap) {
+    const Bitmap padded = Padded(bitmap);
+    Shelf& shelf = ShelfFor({padded.width, padded.height});
+    Upload(shelf.texture, shelf.corner, padded);
+    const Rect uv{Vector2(shelf.corner + 1) / float{kPageSize},
+                  Vector2(bitmap.width, bitmap.height) / float{kPageSize}};
+    shelf.corner.x += padded.width;
+    return {shelf.texture, uv};
+}
+
+SpriteRegion SpriteAtlas::PlaceAlone(const Bitmap& bitmap) {
+    const GLuint texture =
+        _textures.emplace_back(MakeTexture(GL_RGBA8, bitmap.width, bitmap.height, GL_REPEAT)).Name();
+    Upload(texture, {0, 0}, bitmap);
+    _pixelCount += bitmap.width * bitmap.height;
+    return {texture, {{0.0f, 0.0f}, {1.0f, 1.0f}}};
+}
+
+SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(glm::ivec2 size) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : _shelves) {
+        const bool isSnug = shelf.height >= height && shelf.height <= height * 2;
+        if (isSnug && shelf.corner.x + size.x <= kPageSize) return shelf;
+    }
+    if (_page == 0 || _pageTop + height > kPageSize) {
+        _page = _textures.emplace_back(MakeTexture(GL_RGBA8, kPageSize, kPageSize)).Name();
+        _pageTop = 0;
+        _pixelCount += kPageSize * kPageSize;
+    }
+    _shelves.push_back({_page, {0, _pageTop}, height});
+    _pageTop += height;
+    return _shelves.back();
+}
+
+void SpriteAtlas::Reset() {
+    _packed.clear();
+    _repeating.clear();
+    _shelves.clear();
+    _textures.clear();
+    _page = 0;
+    _pixelCount = 0;
+
+    Bitmap dot(1, 1);
+    _clear = Pack(dot);
+    dot.At(0, 0) = Bitmap::Pixel(255);
+    _white = Pack(dot);
+}
+
+} // namespace Platform

@@ -1,0 +1,46 @@
+#include "platform/Rendering/Renderer.h"
+
+#include "platform/Engine/Application.h"
+#include "platform/Rendering/Gl/DrawContext.h"
+
+namespace Platform {
+
+struct Renderer::Passes {
+    SpriteAtlas sprites{[](std::string_view, int size) { return Bitmap(size, size); }};
+    FontTexture font;
+    glm::ivec2 viewOrigin;
+    glm::ivec2 viewSize;
+};
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight) {
+    Passes& passes = *_passes;
+    passes.viewSize = {RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y)};
+    passes.viewOrigin = (glm::ivec2(surfaceWidth, surfaceHeight) - passes.viewSize) / 2;
+    passes.sprites.BeginFrame();
+    DrawContext context{passes.viewOrigin, passes.viewSize, passes.sprites, passes.font};
+
+    glClearColor(0.35f, 0.3f, 0.55f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glViewport(passes.viewOrigin.x, passes.viewOrigin.y, passes.viewSize.x, passes.viewSize.y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return context.stats;
+}
+
+Bitmap Renderer::Capture() const {
+    Bitmap view(_passes->viewSize.x, _passes->viewSize.y);
+    glReadPixels(_passes->viewOrigin.x, _passes->viewOrigin.y, view.width, view.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, view.pixels.data());
+    return view;
+}
+
+void Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+    Capture().SavePng(file);
+}
+
+} // namespace Platform
