@@ -43,6 +43,8 @@ protected:
     void Expire();
 
 private:
+    friend class Lifecycle;
+
     Lifeline _lifeline;
 };
 

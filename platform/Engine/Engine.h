@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Engine/Application.h"
+#include "platform/Storage/FolderLock.h"
 
 namespace Platform {
 
@@ -44,6 +45,7 @@ public:
 private:
     void StepPhysics();
 
+    FolderLock _folderLock;
     /// Scaled seconds that physics has not covered yet.
     double _owedTime = 0.0;
 };

@@ -28,7 +28,9 @@ public:
     /// A scene's hidden root, built but asleep.
     static std::unique_ptr<SceneObject> BuildRoot(std::string name, const Template::Builder& build);
     static void WakeRoot(SceneObject& root);
-    static void DestroyRoot(std::unique_ptr<SceneObject> root);
+    static void DestroyRoot(SceneObject& root);
+    /// Keeps a destroyed root's memory until the end of the frame.
+    static void Bury(std::unique_ptr<SceneObject> root);
 
     static SceneObject& Adopt(SceneObject& parent, std::unique_ptr<SceneObject> child);
     /// Builds a child, lets `prepare` adjust it, and wakes it if its parent is awake.
@@ -54,9 +56,12 @@ private:
     using Components = std::vector<Component*>;
 
     static void Edit(SceneObject& object);
+    static void Edit(Component& component);
     static void Create(Component& component);
-    static void MarkAwake(SceneObject& object, bool isAwake, Components& affected);
+    static void MarkAwake(SceneObject& object, bool isParentAwake, Components& affected);
     static void Dismantle(SceneObject& object);
+    /// False when that had already begun.
+    static bool Dismantle(Component& component);
     static void SendChildrenChanged(SceneObject& parent);
     static std::unique_ptr<SceneObject> Detach(SceneObject& object);
     static Components AwakeComponents();

@@ -193,7 +193,8 @@ private:
     template <class T>
     static T* As(Component& component) {
         if constexpr (std::is_final_v<T>) {
-            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+            // Each type has one type_info in a statically linked program, so no names need comparing.
+            return &typeid(component) == &typeid(T) ? static_cast<T*>(&component) : nullptr;
         } else {
             return dynamic_cast<T*>(&component);
         }

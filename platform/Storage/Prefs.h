@@ -27,8 +27,7 @@ void DeleteAll();
 
 const Entries& All();
 
-/// For the engine. A store that cannot be read is set aside and a new one begun; one that another
-/// instance has open is refused with `std::runtime_error`.
+/// For the engine. A store that cannot be read is set aside and a new one begun.
 void Open(const std::filesystem::path& folder);
 /// A failure is reported once, and the writes are tried again at later commits.
 void Commit();

@@ -1,0 +1,120 @@
+#include "platform/Engine/Application.h"
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "platform/Scene/Lifecycle.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr float kPhoneWidthInches = 2.7f;
+
+struct {
+    Flavour flavour = Flavour::Player;
+    int targetFrameRate = 0;
+    std::optional<bool> isNetworkReachable;
+    std::filesystem::path dataFolder;
+    bool hasFocus = true;
+    bool isQuitRequested = false;
+} application;
+
+struct {
+    Vector2 size{Screen::kReferenceWidth, Screen::kReferenceHeight};
+    float dotsPerInch = 0.0f;
+} screen;
+
+bool HasNetworkInterface() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return false;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, &freeifaddrs);
+    for (const ifaddrs* link = first; link; link = link->ifa_next) {
+        if ((link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string Application::Version() {
+    return GLIMMERLANE_VERSION;
+}
+
+std::string_view Application::PlatformName() {
+    return "Linux";
+}
+
+Flavour Application::GetFlavour() {
+    return application.flavour;
+}
+
+void Application::SetFlavour(Flavour flavour) {
+    application.flavour = flavour;
+}
+
+int Application::TargetFrameRate() {
+    return application.targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    application.targetFrameRate = framesPerSecond;
+}
+
+bool Application::IsNetworkReachable() {
+    return application.isNetworkReachable ? *application.isNetworkReachable : HasNetworkInterface();
+}
+
+void Application::OverrideNetworkReachable(bool isReachable) {
+    application.isNetworkReachable = isReachable;
+}
+
+const std::filesystem::path& Application::DataFolder() {
+    return application.dataFolder;
+}
+
+void Application::SetDataFolder(std::filesystem::path folder) {
+    application.dataFolder = std::move(folder);
+}
+
+std::filesystem::path Application::DefaultDataFolder() {
+    const char* shared = std::getenv("XDG_DATA_HOME");
+    if (shared && *shared) return std::filesystem::path(shared) / "glimmerlane";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/glimmerlane";
+}
+
+bool Application::HasFocus() {
+    return application.hasFocus;
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (std::exchange(application.hasFocus, hasFocus) != hasFocus) Lifecycle::SendFocus(hasFocus);
+}
+
+void Application::RequestQuit() {
+    application.isQuitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return application.isQuitRequested;
+}
+
+Vector2 Screen::Size() {
+    return screen.size;
+}
+
+float Screen::DotsPerInch() {
+    return screen.dotsPerInch > 0.0f ? screen.dotsPerInch : screen.size.x / kPhoneWidthInches;
+}
+
+void Screen::Resize(int width, int height, float dotsPerInch) {
+    screen.size = Vector2(std::max(width, 1), std::max(height, 1));
+    screen.dotsPerInch = dotsPerInch;
+}
+
+} // namespace Platform

@@ -1,0 +1,67 @@
+#include "platform/Engine/Engine.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "platform/Core/Random.h"
+#include "platform/Diagnostics/Log.h"
+#include "platform/Scene/Lifecycle.h"
+#include "platform/Scene/SceneLoader.h"
+#include "platform/Scene/Scenes.h"
+#include "platform/Storage/Prefs.h"
+#include "platform/Time/MainThread.h"
+#include "platform/Time/Scheduler.h"
+#include "platform/Time/Time.h"
+
+namespace Platform {
+
+Engine::Engine(const EngineOptions& options) : _folderLock(options.dataFolder) {
+    Application::SetFlavour(options.flavour);
+    Application::SetDataFolder(options.dataFolder);
+    Log::OpenFile(options.dataFolder / "game.log");
+    Prefs::Open(options.dataFolder);
+    Random() = RandomGenerator(options.seed ? *options.seed : std::random_device()());
+}
+
+Engine::~Engine() {
+    Lifecycle::SendQuit();
+    SceneLoader::Shutdown();
+    MainThread::DropPosted();
+    Lifecycle::FreeDestroyed();
+    Prefs::Close();
+    Log::CloseFile();
+}
+
+void Engine::Start(const Startup& startup) {
+    if (startup.beforeFirstScene) startup.beforeFirstScene();
+
+    const auto first = startup.firstScene.empty() ? 0 : Scenes::IndexOf(startup.firstScene);
+    if (!first) throw std::invalid_argument(fmt::format("There is no scene \"{}\"", startup.firstScene));
+    SceneLoader::LoadNow(*first);
+
+    if (startup.afterFirstScene) startup.afterFirstScene();
+}
+
+void Engine::Frame(float realDelta) {
+    Time::Advance(realDelta);
+    MainThread::RunPosted();
+    Lifecycle::RunFirstFrames();
+    StepPhysics();
+    Lifecycle::RunFrames();
+    Scheduler::Run();
+    Lifecycle::RunLateFrames();
+    Lifecycle::RunDueDestructions();
+    SceneLoader::RunRequests();
+    Lifecycle::FreeDestroyed();
+    Prefs::Commit();
+}
+
+void Engine::StepPhysics() {
+    _owedTime += Time::Delta();
+    while (Scheduler::IsDue(Time::kPhysicsStep, _owedTime)) {
+        _owedTime -= Time::kPhysicsStep;
+        Lifecycle::RunPhysicsSteps();
+    }
+}
+
+} // namespace Platform
