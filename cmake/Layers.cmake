@@ -7,7 +7,7 @@ endfunction()
 # Third-party headers only, so that no change of ours invalidates it.
 set(PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <stdexcept> <string> <unordered_map> <variant> <vector>
+    <span> <stdexcept> <string> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/Empty.cpp" CONTENT "")
 add_library(precompiled OBJECT "${PROJECT_BINARY_DIR}/Empty.cpp")

@@ -5,7 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # Records with default values are filled by naming only the fields that differ.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 include_directories("${PROJECT_SOURCE_DIR}")
 

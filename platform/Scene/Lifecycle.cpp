@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Diagnostics/Guard.h"
 #include "platform/Scene/Scenes.h"

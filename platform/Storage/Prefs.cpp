@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/Diagnostics/Log.h"
 #include "platform/Storage/PrefsFile.h"
