@@ -2,23 +2,31 @@
 
 #include <vector>
 
+#include "platform/Diagnostics/Guard.h"
+#include "platform/Time/Workers.h"
+
 namespace Platform::Services {
 namespace {
 
-std::vector<std::function<void()>> releases;
+std::vector<std::unique_ptr<ServiceClient>>& Clients() {
+    static std::vector<std::unique_ptr<ServiceClient>> clients;
+    return clients;
+}
 
 } // namespace
 
-void AtStop(std::function<void()> release) {
-    releases.push_back(std::move(release));
+void Adopt(std::unique_ptr<ServiceClient> client) {
+    Clients().push_back(std::move(client));
+}
+
+void Update() {
+    // By index: a report's listener may be the first to use another service.
+    for (std::size_t i = 0; i < Clients().size(); ++i) Guarded([i] { Clients()[i]->Update(); });
 }
 
 void Stop() {
-    while (!releases.empty()) {
-        const std::function<void()> release = std::move(releases.back());
-        releases.pop_back();
-        release();
-    }
+    Workers::Stop();
+    Clients().clear();
 }
 
 } // namespace Platform::Services

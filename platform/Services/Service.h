@@ -1,15 +1,24 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+
+#include "platform/Core/Ref.h"
 
 namespace Platform {
 
+/// The program's end of an outside service.
+class ServiceClient : public Referable {
+public:
+    /// At the start of each frame: the moment to deliver reports.
+    virtual void Update() {}
+};
+
+/// For the engine, and for `Service`.
 namespace Services {
 
-/// Has `release` run when the clients are stopped.
-void AtStop(std::function<void()> release);
-/// For the engine: destroys the clients, the newest first.
+void Adopt(std::unique_ptr<ServiceClient> client);
+void Update();
+/// Stops the workers and then destroys the clients, so a task may rely on its client.
 void Stop();
 
 } // namespace Services
@@ -17,25 +26,20 @@ void Stop();
 /// The base of an interface `T` to an outside service, of which the process has one client. That is the one
 /// `T::MakeLocal` makes, unless another was installed before the first use. Main thread only.
 template <class T>
-class Service {
+class Service : public ServiceClient {
 public:
-    virtual ~Service() = default;
+    static T& Instance() { return current ? *current : Install(T::MakeLocal()); }
 
-    static T& Instance() { return Client() ? *Client() : Install(T::MakeLocal()); }
-
-    template <class Implementation>
-    static Implementation& Install(std::unique_ptr<Implementation> client) {
-        Implementation& installed = *client;
-        Client() = std::move(client);
-        Services::AtStop([] { Client().reset(); });
+    template <class Client>
+    static Client& Install(std::unique_ptr<Client> client) {
+        Client& installed = *client;
+        current = installed;
+        Services::Adopt(std::move(client));
         return installed;
     }
 
 private:
-    static std::unique_ptr<T>& Client() {
-        static std::unique_ptr<T> client;
-        return client;
-    }
+    static inline Ref<T> current;
 };
 
 } // namespace Platform
