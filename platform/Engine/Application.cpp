@@ -1,5 +1,6 @@
 #include "platform/Engine/Application.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ struct {
     Flavour flavour = Flavour::Player;
     int targetFrameRate = 0;
     std::optional<bool> isNetworkReachable;
+    std::atomic<bool> isNetworkSwitchedOff = false;
     std::filesystem::path dataFolder;
     bool hasFocus = true;
     bool isQuitRequested = false;
@@ -72,6 +74,11 @@ bool Application::IsNetworkReachable() {
 
 void Application::OverrideNetworkReachable(bool isReachable) {
     application.isNetworkReachable = isReachable;
+    application.isNetworkSwitchedOff = !isReachable;
+}
+
+bool Application::IsNetworkSwitchedOff() {
+    return application.isNetworkSwitchedOff;
 }
 
 const std::filesystem::path& Application::DataFolder() {

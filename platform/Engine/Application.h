@@ -35,6 +35,8 @@ void SetTargetFrameRate(int framesPerSecond);
 bool IsNetworkReachable();
 /// Answers `IsNetworkReachable` in place of the device.
 void OverrideNetworkReachable(bool isReachable);
+/// Whether that answer is no, which rules out the loopback too. Any thread may ask.
+bool IsNetworkSwitchedOff();
 
 /// Where the player's progress, the log and reports are kept.
 const std::filesystem::path& DataFolder();

@@ -8,6 +8,7 @@
 #include "platform/Scene/Lifecycle.h"
 #include "platform/Scene/SceneLoader.h"
 #include "platform/Scene/Scenes.h"
+#include "platform/Services/Service.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/Time/MainThread.h"
 #include "platform/Time/Scheduler.h"
@@ -26,6 +27,7 @@ Engine::Engine(const EngineOptions& options) : _folderLock(options.dataFolder) {
 Engine::~Engine() {
     Lifecycle::SendQuit();
     SceneLoader::Shutdown();
+    Services::Stop();
     MainThread::DropPosted();
     Lifecycle::FreeDestroyed();
     Prefs::Close();
@@ -45,6 +47,7 @@ void Engine::Start(const Startup& startup) {
 void Engine::Frame(float realDelta) {
     Time::Advance(realDelta);
     MainThread::RunPosted();
+    Services::Update();
     Lifecycle::RunFirstFrames();
     StepPhysics();
     Lifecycle::RunFrames();

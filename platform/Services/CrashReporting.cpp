@@ -26,7 +26,8 @@ void RemoveOldReports(const fs::path& folder) {
         if (entry->path().filename().string().starts_with(kFilePrefix)) reports.push_back(entry->path());
     }
     std::sort(reports.begin(), reports.end(), std::greater());
-    for (std::size_t i = CrashReporting::kMaxReports - 1; i < reports.size(); ++i) fs::remove(reports[i], error);
+    for (std::size_t i = CrashReporting::kMaxReports - 1; i < reports.size(); ++i)
+        fs::remove(reports[i], error);
 }
 
 fs::path UnusedName(const fs::path& folder, DateTime time) {

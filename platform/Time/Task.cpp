@@ -45,7 +45,8 @@ Task Task::ContinueWith(std::function<void(const Task&)> step) const {
 }
 
 void Task::ContinueOnMainThread(Callback<const Task&> step) const {
-    WhenEnded([step = std::move(step)](const Task& ended) { MainThread::Post([step, ended] { step(ended); }); });
+    WhenEnded(
+        [step = std::move(step)](const Task& ended) { MainThread::Post([step, ended] { step(ended); }); });
 }
 
 void Task::Execute(const std::function<void()>& work) const {

@@ -28,6 +28,10 @@ inline double SecondsBetween(DateTime from, DateTime to) {
 
 /// In a pattern, yyyy, MM, dd, HH, mm and ss stand for digits and everything else for itself.
 std::string FormatDate(DateTime time, std::string_view pattern);
+/// As 2026-01-05T12:00:00Z.
+inline std::string FormatTimestamp(DateTime time) {
+    return FormatDate(time, "yyyy-MM-ddTHH:mm:ssZ");
+}
 /// None unless the whole text fits the pattern and names a real date and time.
 std::optional<DateTime> ParseDate(std::string_view text, std::string_view pattern);
 

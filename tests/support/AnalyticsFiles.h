@@ -12,8 +12,8 @@
 namespace Testing {
 
 /// The records of one analytics file, once the workers have written them. With `event`, only those.
-inline std::vector<nlohmann::json> ReadEvents(const std::filesystem::path& dataFolder, const std::string& file,
-                                              const std::string& event = {}) {
+inline std::vector<nlohmann::json> ReadEvents(const std::filesystem::path& dataFolder,
+                                              const std::string& file, const std::string& event = {}) {
     Platform::Workers::Settle();
     std::vector<nlohmann::json> records;
     std::ifstream stream(dataFolder / "analytics" / (file + ".jsonl"));

@@ -75,9 +75,9 @@ void HouseMediation::ShowBanner(const std::string& adUnitId) {
     if (!_views.buildBanner || !CanFill() || Mode() == AdvertMode::Fail) return;
 
     Banner& banner = found->second;
-    banner.view = OpenView("HouseBanner",
-                           [build = _views.buildBanner, position = banner.position,
-                            turn = _bannersShown++](SceneObject& view) { build(view, position, turn); });
+    banner.view =
+        OpenView("HouseBanner", [build = _views.buildBanner, position = banner.position,
+                                 turn = _bannersShown++](SceneObject& view) { build(view, position, turn); });
     Schedule(0.0f, [this, adUnitId] { Report(&AdReports::onRevenuePaid, {AdFormat::Banner, adUnitId}); });
 }
 
@@ -115,8 +115,9 @@ void HouseMediation::EndLoad(const Unit& unit) {
 bool HouseMediation::TryOpenCard(const Unit& unit) {
     if (_showing || Mode() == AdvertMode::Fail) return false;
     return Guarded([&] {
-        SceneObject& view = OpenView("HouseAd", [build = _views.buildCard, format = unit.first,
-                                                 turn = _cardsShown++](SceneObject& top) { build(top, format, turn); });
+        SceneObject& view =
+            OpenView("HouseAd", [build = _views.buildCard, format = unit.first,
+                                 turn = _cardsShown++](SceneObject& top) { build(top, format, turn); });
         _showing = {unit, view.Get<HouseAdCard>()};
         Time::SetHeld(true);
     });

@@ -55,7 +55,8 @@ public:
         if (lines.empty()) return;
 
         const bool isWritten = Write(lines);
-        if (!isWritten && !_isFailing) Log::Warning("Analytics events cannot be written to {}", _file.string());
+        if (!isWritten && !_isFailing)
+            Log::Warning("Analytics events cannot be written to {}", _file.string());
         _isFailing = !isWritten;
     }
 
@@ -87,7 +88,9 @@ private:
 };
 
 EventFile::EventFile(std::string_view name)
-    : _outbox(std::make_shared<Outbox>(Application::DataFolder() / "analytics" / fmt::format("{}.jsonl", name))) {}
+    : _outbox(
+          std::make_shared<Outbox>(Application::DataFolder() / "analytics" / fmt::format("{}.jsonl", name))) {
+}
 
 EventFile::~EventFile() {
     _outbox->Flush();

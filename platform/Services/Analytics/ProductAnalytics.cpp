@@ -8,7 +8,9 @@ public:
     // Nothing leaves the device, so there is no connection to set up.
     void Initialize(const Options& /*options*/) override {}
 
-    void SetUserProperties(AnalyticsParameters properties) override { _userProperties = std::move(properties); }
+    void SetUserProperties(AnalyticsParameters properties) override {
+        _userProperties = std::move(properties);
+    }
 
     void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override {
         _file.Append(name, parameters, &_userProperties);

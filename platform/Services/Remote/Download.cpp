@@ -59,7 +59,8 @@ std::size_t Receive(char* data, std::size_t /*one*/, std::size_t count, void* ta
 void Configure(CURL* transfer, const Address& address, const DownloadLimits& limits) {
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "file,http,https");
     // A server may not send us to a local file, nor from a secure address to a plain one.
-    curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, address.scheme == "https" ? "https" : "http,https");
+    curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR,
+                     address.scheme == "https" ? "https" : "http,https");
     curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -97,7 +98,8 @@ std::string Download(const std::string& url, const DownloadLimits& limits) {
     if (address.IsFile()) {
         // Reading a pipe or a device could block for ever, out of the time-out's reach.
         std::error_code error;
-        if (!std::filesystem::is_regular_file(address.path, error)) throw DownloadError("there is no such file");
+        if (!std::filesystem::is_regular_file(address.path, error))
+            throw DownloadError("there is no such file");
     } else {
         if (Application::IsNetworkSwitchedOff()) throw DownloadError("the device is offline");
         networkWait.emplace();
@@ -110,7 +112,8 @@ std::string Download(const std::string& url, const DownloadLimits& limits) {
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &body);
 
     const CURLcode result = Perform(transfer.get());
-    if (result == CURLE_WRITE_ERROR) throw DownloadError(fmt::format("the document exceeds {} bytes", body.limit));
+    if (result == CURLE_WRITE_ERROR)
+        throw DownloadError(fmt::format("the document exceeds {} bytes", body.limit));
     if (result != CURLE_OK) throw DownloadError(curl_easy_strerror(result));
 
     long status = 0;

@@ -1,5 +1,4 @@
 #include "platform/Services/Adverts/HouseMediation.h"
-
 #include "platform/Services/ServiceOptions.h"
 #include "platform/Time/Time.h"
 #include "tests/support/EngineTest.h"

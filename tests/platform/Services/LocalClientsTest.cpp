@@ -21,7 +21,8 @@ protected:
 
 TEST_F(LocalClientsTest, AnEventIsOneLineWithItsValuesInTheirTypes) {
     const AnalyticsParameters properties{{"id", "bad \xFF byte"}};
-    EventFile("events").Append("Won", {{"a", "x\ny"}, {"b", true}, {"c", std::int64_t{3}}, {"d", 0.5}}, &properties);
+    EventFile("events").Append("Won", {{"a", "x\ny"}, {"b", true}, {"c", std::int64_t{3}}, {"d", 0.5}},
+                               &properties);
 
     EXPECT_EQ(json(ReadEvents(folder.Path(), "events")), json::parse(R"([{
         "time": "2026-01-05T12:00:07Z", "event": "Won",
@@ -39,7 +40,8 @@ TEST_F(LocalClientsTest, EventsKeepTheirOrderAcrossARotation) {
 
     int next = 0;
     for (const char* name : {"events.1", "events"}) {
-        for (const json& record : ReadEvents(folder.Path(), name)) EXPECT_EQ(record["parameters"]["i"], next++);
+        for (const json& record : ReadEvents(folder.Path(), name))
+            EXPECT_EQ(record["parameters"]["i"], next++);
     }
     EXPECT_EQ(next, 150);
     EXPECT_LE(fs::file_size(folder.Path() / "analytics/events.jsonl"), EventFile::kMaxBytes);

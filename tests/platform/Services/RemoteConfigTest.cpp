@@ -15,7 +15,9 @@ using testing::HasSubstr;
 
 class RemoteClientTest : public EngineTest {
 protected:
-    RemoteClientTest() { WallClock::SetSource([this] { return now; }); }
+    RemoteClientTest() {
+        WallClock::SetSource([this] { return now; });
+    }
     ~RemoteClientTest() override { WallClock::SetSource({}); }
 
     RemoteConfig& Connect(DownloadLimits limits = {}) {

@@ -1,8 +1,7 @@
-#include "platform/Time/Task.h"
-
 #include <atomic>
 #include <thread>
 
+#include "platform/Time/Task.h"
 #include "platform/Time/Workers.h"
 #include "tests/support/EngineTest.h"
 
@@ -21,9 +20,11 @@ TEST_F(TaskTest, StepsRunInOrderOnWorkersAndTheLastInTheNextFrame) {
         steps.push_back(step + (std::this_thread::get_id() == mainThread ? " on main" : " on a worker"));
     };
 
-    Task::Run([&] { note("first"); })
-        .ContinueWith([&](const Task& first) { note(std::string(NameOf(first.Status()))); })
-        .ContinueOnMainThread([&] { note("last"); });
+    Task::Run([&] {
+        note("first");
+    }).ContinueWith([&](const Task& first) {
+          note(std::string(NameOf(first.Status())));
+      }).ContinueOnMainThread([&] { note("last"); });
     Workers::Settle();
     EXPECT_EQ(steps.size(), 2U);
 
