@@ -1,9 +1,11 @@
 #pragma once
 
-#include <span>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Core/Math.h"
+#include "platform/Core/Ref.h"
 
 namespace Platform {
 
@@ -14,6 +16,8 @@ struct PointerInput {
     Phase phase = Phase::Down;
     int pointerId = 0;
     Vector2 position;
+    /// An `Up` that the player did not mean, such as when the window loses the focus. It clicks nothing.
+    bool isCancelled = false;
 };
 
 /// A key is named by its lower-case letter or digit, or "space", "enter", "escape", "backspace", "tab",
@@ -21,6 +25,17 @@ struct PointerInput {
 struct KeyInput {
     std::string key;
     bool isDown = true;
+};
+
+/// Implemented by what can hold the keyboard.
+class TextReceiver {
+public:
+    virtual ~TextReceiver() = default;
+
+    virtual void OnText(std::string_view text) = 0;
+    /// A key went down, or repeats.
+    virtual void OnKey(std::string_view key) = 0;
+    virtual void OnKeyboardLost() = 0;
 };
 
 /// What the player's fingers and keys are doing. While a text field has the keyboard, keys read as idle.
@@ -42,6 +57,12 @@ void QueueText(std::string text);
 
 /// Whether a text field has the keyboard.
 bool IsTyping();
+/// Takes the keyboard from whoever has it. An empty handle gives it back to the game.
+void GiveKeyboardTo(Ref<TextReceiver> receiver);
+Ref<TextReceiver> KeyboardHolder();
+
+/// Begins a frame: takes in what was queued, and passes on each change of a pointer that is down.
+void Deliver(const std::function<void(const PointerInput&)>& onPointer);
 
 } // namespace Input
 

@@ -10,6 +10,8 @@ class PanelGroup final : public Tinted {
 public:
     bool blocksPointer = true;
     bool isInteractable = true;
+    /// 0 is full colour, 1 grey.
+    float grayscale = 0.0f;
 };
 
 } // namespace Platform

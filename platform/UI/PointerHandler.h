@@ -19,10 +19,16 @@ class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
 
+    /// Its own rectangle blocks pointers, unless this says no.
+    virtual bool TakesPresses() const { return true; }
+    /// Whether its drags are safe from a scroll view around it.
+    virtual bool KeepsDrags() const { return false; }
+
     virtual void OnPointerDown(const PointerEvent& /*eventData*/) {}
     virtual void OnBeginDrag(const PointerEvent& /*eventData*/) {}
     virtual void OnDrag(const PointerEvent& /*eventData*/) {}
     virtual void OnEndDrag(const PointerEvent& /*eventData*/) {}
+    /// Also when the element is switched off or the window loses the focus meanwhile.
     virtual void OnPointerUp(const PointerEvent& /*eventData*/) {}
     /// Released over the element that was pressed, and not taken over by a scroll view.
     virtual void OnClick(const PointerEvent& /*eventData*/) {}

@@ -4,9 +4,11 @@
 
 namespace Platform {
 
+enum class Axis { Horizontal, Vertical };
+
 /// An element's rectangle within its parent's, in reference pixels with y up. The object's local x and y
 /// are the pivot's offset from the anchors, and its local scale and turn about z apply around the pivot,
-/// so ordinary tweens and clips animate it.
+/// so ordinary tweens and clips animate it. An element without one fills its parent.
 class RectTransform final : public Component {
 public:
     /// Shares of the parent's rectangle. Where they differ, the element stretches between them.
@@ -19,6 +21,7 @@ public:
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     Vector2 Size() const;
+    void SetSize(Vector2 size);
 
     /// In screen pixels: the box around the element, and its pivot.
     Rect ScreenRect() const;
