@@ -18,6 +18,21 @@ public:
     Ref<SceneObject> lookAt;
     /// Seconds that the blend into this view takes; 0 cuts.
     float blendTime = 0.6f;
+
+private:
+    friend class Camera;
+
+    /// Moves every virtual camera and returns the one of highest priority, of equals the one enabled first.
+    static VirtualCamera* UpdateAll(float delta);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    void Update(float delta);
+
+    Roster<VirtualCamera>::Seat _seat;
+    /// Until time has passed, it stands at its offset without lag.
+    bool _hasRun = false;
 };
 
 } // namespace Platform

@@ -6,6 +6,7 @@
 
 namespace Platform {
 
+class SequenceState;
 class TweenState;
 
 enum class LoopType { Restart, BackAndForth, Incremental };
@@ -44,6 +45,7 @@ public:
 
     bool IsActive() const;
     bool IsPlaying() const;
+    /// Goes on from where it was paused, or from the start once it has completed.
     void Play() const;
     void Pause() const;
     /// Back to the start, paused.
@@ -53,6 +55,11 @@ public:
     void Kill(bool complete = false) const;
 
 protected:
+    friend class Sequence;
+
+    template <class Change>
+    Tween Configure(Change change) const;
+
     Ref<TweenState> _state;
 };
 
@@ -67,6 +74,9 @@ public:
     Sequence Insert(float atSeconds, Tween tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Callback<> callback) const;
+
+private:
+    SequenceState* State() const;
 };
 
 } // namespace Platform

@@ -17,17 +17,23 @@ public:
     bool autoPlay = true;
     Event<> onComplete;
 
+    /// Goes on from where it was paused, or from the start once it has completed.
     void Play();
     void Pause();
     void Rewind();
     void Restart();
+    /// Ends it where it is; the next play starts from there.
     void Stop();
+    bool IsPlaying() const { return _tween.IsPlaying(); }
 
 protected:
     virtual Tween CreateTween();
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
+
+    void EnsureTween();
 
     Tween _tween;
 };

@@ -47,6 +47,8 @@ Tween Jump(SceneObject& object, Vector3 to, float height, int jumps, float durat
 /// From where the object stands through the waypoints, on a smooth line.
 Tween Path(SceneObject& object, std::vector<Vector3> waypoints, float duration);
 Tween LocalPath(SceneObject& object, std::vector<Vector3> waypoints, float duration);
+/// Asks for the waypoints at its first update.
+Tween DeferredLocalPath(SceneObject& object, std::function<std::vector<Vector3>()> waypoints, float duration);
 
 /// An empty sequence that ends when `owner` is destroyed.
 Sequence StartSequence(const Referable& owner);
@@ -54,5 +56,10 @@ Sequence StartSequence(const Referable& owner);
 /// Kills every tween of that target or owner.
 void Kill(const Referable& target, bool complete = false);
 int ActiveCount();
+
+/// For the engine: advances every tween by this frame's time.
+void UpdateAll();
+/// For the engine: drops every tween. No callback may be on the stack.
+void Clear();
 
 } // namespace Platform::Tweens
