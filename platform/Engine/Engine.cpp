@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/Cameras/Camera.h"
 #include "platform/Core/Random.h"
 #include "platform/Diagnostics/Log.h"
 #include "platform/Scene/Lifecycle.h"
@@ -13,8 +14,18 @@
 #include "platform/Time/MainThread.h"
 #include "platform/Time/Scheduler.h"
 #include "platform/Time/Time.h"
+#include "platform/Tween/Tweens.h"
 
 namespace Platform {
+
+namespace {
+
+/// A scene is drawn once before its first frame runs.
+void PoseNewcomers() {
+    Camera::PlaceNew();
+}
+
+} // namespace
 
 Engine::Engine(const EngineOptions& options) : _folderLock(options.dataFolder) {
     Application::SetFlavour(options.flavour);
@@ -27,6 +38,7 @@ Engine::Engine(const EngineOptions& options) : _folderLock(options.dataFolder) {
 Engine::~Engine() {
     Lifecycle::SendQuit();
     SceneLoader::Shutdown();
+    Tweens::Clear();
     Services::Stop();
     MainThread::DropPosted();
     Lifecycle::FreeDestroyed();
@@ -42,6 +54,7 @@ void Engine::Start(const Startup& startup) {
     SceneLoader::LoadNow(*first);
 
     if (startup.afterFirstScene) startup.afterFirstScene();
+    PoseNewcomers();
 }
 
 void Engine::Frame(float realDelta) {
@@ -52,9 +65,12 @@ void Engine::Frame(float realDelta) {
     StepPhysics();
     Lifecycle::RunFrames();
     Scheduler::Run();
+    Tweens::UpdateAll();
     Lifecycle::RunLateFrames();
+    Camera::UpdateAll(Time::Delta());
     Lifecycle::RunDueDestructions();
     SceneLoader::RunRequests();
+    PoseNewcomers();
     Lifecycle::FreeDestroyed();
     Prefs::Commit();
 }
