@@ -3,7 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "platform/Input/Input.h"
+#include "platform/Engine/Application.h"
 
 namespace Platform {
 
@@ -100,7 +100,8 @@ void Camera::Track(VirtualCamera* live, float delta) {
 
 Vector2 Camera::HalfExtent() const {
     const float aspect = Screen::Size().x / Screen::Size().y;
-    const float height = std::tan(glm::radians(fieldOfView) * 0.5f) * std::max(1.0f, kReferenceAspect / aspect);
+    const float height =
+        std::tan(glm::radians(fieldOfView) * 0.5f) * std::max(1.0f, kReferenceAspect / aspect);
     return {height * aspect, height};
 }
 

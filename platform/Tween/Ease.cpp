@@ -53,8 +53,12 @@ struct Family {
 };
 
 // Both in the order of the enumerators after `Linear`.
-constexpr std::array<Family, 6> kFamilies{
-    {{"Sine", Sine}, {"Quad", Quad}, {"Cubic", Cubic}, {"Back", Back}, {"Elastic", Elastic}, {"Bounce", Bounce}}};
+constexpr std::array<Family, 6> kFamilies{{{"Sine", Sine},
+                                           {"Quad", Quad},
+                                           {"Cubic", Cubic},
+                                           {"Back", Back},
+                                           {"Elastic", Elastic},
+                                           {"Bounce", Bounce}}};
 constexpr std::array<std::string_view, 3> kForms{"In", "Out", "InOut"};
 
 } // namespace
@@ -69,7 +73,8 @@ float Evaluate(Ease ease, float progress) {
     switch (index % kForms.size()) {
         case 0: return in(progress);
         case 1: return 1.0f - in(1.0f - progress);
-        default: return progress < 0.5f ? in(progress * 2.0f) * 0.5f : 1.0f - in(2.0f - progress * 2.0f) * 0.5f;
+        default:
+            return progress < 0.5f ? in(progress * 2.0f) * 0.5f : 1.0f - in(2.0f - progress * 2.0f) * 0.5f;
     }
 }
 

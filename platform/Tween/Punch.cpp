@@ -41,7 +41,8 @@ void SetPose(SceneObject& object, const LocalPose& pose) {
 
 } // namespace
 
-Punch::Punch(SceneObject& object, Channel channel, Vector3 punch, float duration, int vibrato, float elasticity)
+Punch::Punch(SceneObject& object, Channel channel, Vector3 punch, float duration, int vibrato,
+             float elasticity)
     : TweenState(object, duration),
       _object(object),
       _channel(channel),

@@ -43,7 +43,9 @@ void TweenAnimation::EnsureTween() {
 
 Tween TweenPath::CreateTween() {
     const auto readWaypoints = [self = Ref<TweenPath>(this)] { return self->waypoints; };
-    return Tweens::DeferredLocalPath(Object(), readWaypoints, duration).SetEase(ease).SetLoops(loops, loopType);
+    return Tweens::DeferredLocalPath(Object(), readWaypoints, duration)
+        .SetEase(ease)
+        .SetLoops(loops, loopType);
 }
 
 } // namespace Platform

@@ -165,8 +165,10 @@ private:
         for (int i = 1; i <= kSamplesPerLeg; ++i) {
             const float t = static_cast<float>(i) / kSamplesPerLeg;
             const float u = 1.0f - t;
-            const Vector3 point = u * u * (u * from + 3.0f * t * fromHandle) + t * t * (3.0f * u * toHandle + t * to);
-            _samples.push_back({point, _samples.back().distance + glm::distance(_samples.back().point, point)});
+            const Vector3 point =
+                u * u * (u * from + 3.0f * t * fromHandle) + t * t * (3.0f * u * toHandle + t * to);
+            _samples.push_back(
+                {point, _samples.back().distance + glm::distance(_samples.back().point, point)});
         }
     }
 
@@ -193,7 +195,8 @@ float Magnitude(Color color) {
 template <class T>
 class ValueTween final : public TweenState {
 public:
-    ValueTween(const Referable& owner, std::function<T()> read, std::function<void(T)> write, T to, float duration)
+    ValueTween(const Referable& owner, std::function<T()> read, std::function<void(T)> write, T to,
+               float duration)
         : TweenState(owner, duration), _read(std::move(read)), _write(std::move(write)), _goal(to) {}
 
 private:
@@ -226,7 +229,8 @@ Tween StartField(const Referable& owner, T& field, T to, float duration) {
 }
 
 Tween StartAxis(SceneObject& object, Property<Vector3> property, int axis, float to, float duration) {
-    return Start<VectorTween>(object, property, Vector3(to), duration, glm::bvec3(axis == 0, axis == 1, axis == 2));
+    return Start<VectorTween>(object, property, Vector3(to), duration,
+                              glm::bvec3(axis == 0, axis == 1, axis == 2));
 }
 
 } // namespace
@@ -314,7 +318,8 @@ Tween PunchRotation(SceneObject& object, Vector3 punch, float duration, int vibr
 
 Tween Jump(SceneObject& object, Vector3 to, float height, int jumps, float duration) {
     // The arcs are the fall of a thrown thing only while time runs evenly.
-    return Start<VectorTween>(object, kPosition, to, duration, glm::bvec3(true), Arc{height, std::max(jumps, 1)})
+    return Start<VectorTween>(object, kPosition, to, duration, glm::bvec3(true),
+                              Arc{height, std::max(jumps, 1)})
         .SetEase(Ease::Linear);
 }
 
@@ -328,7 +333,8 @@ Tween LocalPath(SceneObject& object, std::vector<Vector3> waypoints, float durat
         object, [points = std::move(waypoints)] { return points; }, duration);
 }
 
-Tween DeferredLocalPath(SceneObject& object, std::function<std::vector<Vector3>()> waypoints, float duration) {
+Tween DeferredLocalPath(SceneObject& object, std::function<std::vector<Vector3>()> waypoints,
+                        float duration) {
     return Start<PathTween>(object, kLocalPosition, std::move(waypoints), duration);
 }
 
@@ -348,8 +354,8 @@ void Kill(const Referable& target, bool complete) {
 }
 
 int ActiveCount() {
-    return static_cast<int>(
-        std::ranges::count_if(states, [](const auto& state) { return state->IsActive() && !state->IsNested(); }));
+    return static_cast<int>(std::ranges::count_if(
+        states, [](const auto& state) { return state->IsActive() && !state->IsNested(); }));
 }
 
 void UpdateAll() {
