@@ -1,0 +1,25 @@
+#include "game/Gameplay/Managers/GamePauseManager.h"
+
+#include "platform/Time/Time.h"
+
+namespace Korvale::Game {
+
+void GamePauseManager::PauseGameInPlay(bool pause) {
+    const State* current = stateMachine->CurrentState();
+    if (current == levelPlayState.Get() || current == levelSuccessState.Get()) SetPaused(pause);
+}
+
+void GamePauseManager::OnFocusChanged(bool hasFocus) {
+    if (hasFocus) EndOwnPause();
+}
+
+void GamePauseManager::SetPaused(bool isPaused) {
+    _isPaused = isPaused;
+    Time::SetScale(isPaused ? 0.0f : 1.0f);
+}
+
+void GamePauseManager::EndOwnPause() {
+    if (_isPaused) SetPaused(false);
+}
+
+} // namespace Korvale::Game
