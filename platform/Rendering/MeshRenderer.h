@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Rendering/Drawn.h"
 #include "platform/Rendering/Material.h"
 #include "platform/Rendering/Mesh.h"
 #include "platform/Scene/SceneObject.h"
@@ -7,7 +8,7 @@
 namespace Platform {
 
 /// Draws a mesh at its object's pose while it is enabled.
-class MeshRenderer final : public Component {
+class MeshRenderer final : public Drawn<MeshRenderer> {
 public:
     const Mesh* mesh = nullptr;
     Material material;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Rendering/Drawn.h"
 #include "platform/Rendering/Sprite.h"
 #include "platform/Rendering/Tinted.h"
 #include "platform/Scene/SceneObject.h"
@@ -7,7 +8,7 @@
 namespace Platform {
 
 /// A picture in the world, centred on its object and seen from its -z side.
-class WorldSprite final : public Tinted {
+class WorldSprite final : public Drawn<WorldSprite, Tinted> {
 public:
     Sprite sprite;
     Vector2 size{1.0f, 1.0f};
