@@ -40,7 +40,8 @@ struct Font::Typeface {
     /// Null for a character that it lacks.
     FT_GlyphSlot Load(char32_t code) const {
         const FT_UInt index = FT_Get_Char_Index(face, code);
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+            return nullptr;
         FT_Outline_Embolden(&face->glyph->outline, kExtraWeight);
         FT_Outline_Translate(&face->glyph->outline, 0, -kExtraWeight / 2);
         return face->glyph;
@@ -110,7 +111,8 @@ void Font::Rasterise(const Slot& slot) {
     const FT_Bitmap& bitmap = loaded->bitmap;
     for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
         for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
-            const glm::ivec2 at = glm::ivec2(loaded->bitmap_left + column, loaded->bitmap_top - 1 - row) - slot.corner;
+            const glm::ivec2 at =
+                glm::ivec2(loaded->bitmap_left + column, loaded->bitmap_top - 1 - row) - slot.corner;
             if (at.x < 0 || at.y < 0 || at.x >= slot.size.x || at.y >= slot.size.y) continue;
             _pixels[(slot.place.y + at.y) * kAtlasSize + slot.place.x + at.x] =
                 bitmap.buffer[row * bitmap.pitch + column];

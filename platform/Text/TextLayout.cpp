@@ -105,7 +105,8 @@ TextLayout LayOutText(std::string_view richText, TextAlignment alignment, float 
         for (const Letter& letter : line) {
             const Font::Glyph& glyph = Font::Get().GlyphOf(letter.code);
             if (glyph.area.size.x > 0.0f) {
-                layout.glyphs.push_back({{pen + glyph.area.position, glyph.area.size}, glyph.uv, letter.color});
+                layout.glyphs.push_back(
+                    {{pen + glyph.area.position, glyph.area.size}, glyph.uv, letter.color});
             }
             pen.x += glyph.advance;
         }

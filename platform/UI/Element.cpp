@@ -55,7 +55,8 @@ Element Enter(const Element& parent, const SceneObject& object, bool isCanvas) {
     }
     const Quaternion turn = object.LocalRotation();
     const Vector3 scale = object.LocalScale();
-    element.basis = element.basis * glm::mat2(Vector2(turn * kRight) * scale.x, Vector2(turn * kUp) * scale.y);
+    element.basis =
+        element.basis * glm::mat2(Vector2(turn * kRight) * scale.x, Vector2(turn * kUp) * scale.y);
 
     if (FindEnabled<Mask>(object)) element.clip = element.VisibleRect();
     if (const auto* group = FindEnabled<PanelGroup>(object)) {

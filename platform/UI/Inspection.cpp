@@ -62,9 +62,11 @@ Reach Probe(const Element& element, const std::vector<Element>& blockers) {
 }
 
 bool AnswersTaps(const Element& element) {
-    return element.isInteractable && std::ranges::any_of(element.Handlers(), [&](const Ref<Component>& handler) {
+    return element.isInteractable &&
+           std::ranges::any_of(element.Handlers(), [&](const Ref<Component>& handler) {
                const auto* control = dynamic_cast<const Control*>(handler.Get());
-               return &handler->Object() == element.object && !dynamic_cast<const ScrollView*>(handler.Get()) &&
+               return &handler->Object() == element.object &&
+                      !dynamic_cast<const ScrollView*>(handler.Get()) &&
                       (!control || control->IsInteractable());
            });
 }
@@ -86,7 +88,8 @@ std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     Element::ForEach([&](const Element& element) {
         const auto* label = element.object->Find<Label>();
-        if (label && label->IsEnabled() && label->color.a * element.tint.a >= kLeastOpacity && IsOnView(element)) {
+        if (label && label->IsEnabled() && label->color.a * element.tint.a >= kLeastOpacity &&
+            IsOnView(element)) {
             texts.push_back(PlainText(label->Text()));
         }
     });

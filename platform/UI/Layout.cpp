@@ -68,7 +68,8 @@ void Layout::ArrangeGrid() {
     const Vector2 rightAndDown{1.0f, -1.0f};
     const Vector2 room = Room(Axis::Vertical, block.y);
     const Vector2 first = Aligned(block, room, alignment) - (block - cell) * 0.5f * rightAndDown;
-    for (int i = 0; i < count; ++i) PlaceAt(*_items[i], first + step * Vector2(i % width, i / width) * rightAndDown);
+    for (int i = 0; i < count; ++i)
+        PlaceAt(*_items[i], first + step * Vector2(i % width, i / width) * rightAndDown);
 }
 
 Vector2 Layout::Room(Axis axis, float length) {

@@ -68,7 +68,8 @@ void ParticleImage::OnFrame() {
         flight.age += Time::RealDelta();
         if (loops && flight.age >= lifetime) flight = Launch(0.0f);
     }
-    const std::size_t ended = std::erase_if(_flights, [this](const Flight& flight) { return flight.age >= lifetime; });
+    const std::size_t ended =
+        std::erase_if(_flights, [this](const Flight& flight) { return flight.age >= lifetime; });
     const bool isOver = _flights.empty();
     for (std::size_t i = 0; i < ended; ++i) onParticleFinished();
     if (isOver) onFinished();

@@ -1,6 +1,7 @@
 #include "platform/UI/Pointers.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/UI/Canvas.h"
 #include "platform/UI/Control.h"

@@ -1,5 +1,7 @@
 #include "platform/UI/ScrollView.h"
 
+#include <utility>
+
 #include "platform/Time/Time.h"
 #include "platform/UI/Element.h"
 
@@ -37,7 +39,8 @@ void ScrollView::CenterOn(const RectTransform& element) {
     if (!content) return;
     // Summed in local terms, so that it also works while the view is scaled to nothing.
     float fromCentre = 0.0f;
-    for (const SceneObject* object = &element.Object(); object && object != &Object(); object = object->Parent()) {
+    for (const SceneObject* object = &element.Object(); object && object != &Object();
+         object = object->Parent()) {
         fromCentre += object->LocalPosition()[Index()];
         const auto* transform = object->Find<RectTransform>();
         if (!transform || !object->Parent()) continue;

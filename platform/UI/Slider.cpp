@@ -15,7 +15,8 @@ void Slider::SetValue(float value) {
 
 void Slider::OnDrag(const PointerEvent& eventData) {
     const Element track = Element::Of(handle ? *handle->Object().Parent() : Object());
-    const float share = InverseLerp(track.rect.position.x, track.rect.Max().x, track.ToLocal(eventData.position).x);
+    const float share =
+        InverseLerp(track.rect.position.x, track.rect.Max().x, track.ToLocal(eventData.position).x);
     SetValue(Lerp(minValue, maxValue, share));
 }
 
