@@ -15,6 +15,7 @@
 #include "platform/Time/Scheduler.h"
 #include "platform/Time/Time.h"
 #include "platform/Tween/Tweens.h"
+#include "platform/UI/Pointers.h"
 
 namespace Platform {
 
@@ -61,6 +62,7 @@ void Engine::Frame(float realDelta) {
     Time::Advance(realDelta);
     MainThread::RunPosted();
     Services::Update();
+    Pointers::Update();
     Lifecycle::RunFirstFrames();
     StepPhysics();
     Lifecycle::RunFrames();

@@ -2,12 +2,14 @@
 
 #include "platform/Engine/Application.h"
 #include "platform/Rendering/Gl/DrawContext.h"
+#include "platform/UI/ScreenPainter.h"
 
 namespace Platform {
 
 struct Renderer::Passes {
     SpriteAtlas sprites{[](std::string_view, int size) { return Bitmap(size, size); }};
     FontTexture font;
+    ScreenPainter screens;
     glm::ivec2 viewOrigin;
     glm::ivec2 viewSize;
 };
@@ -29,6 +31,7 @@ DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight) {
     glViewport(passes.viewOrigin.x, passes.viewOrigin.y, passes.viewSize.x, passes.viewSize.y);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    passes.screens.Draw(context);
     return context.stats;
 }
 

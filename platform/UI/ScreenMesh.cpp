@@ -57,7 +57,8 @@ std::span<const Vector2> ScreenMesh::Clipped(const Rect& rect) {
             const float fromDepth = glm::dot(cut.normal, from) - cut.distance;
             const float toDepth = glm::dot(cut.normal, to) - cut.distance;
             if (fromDepth >= 0.0f) _corners.push_back(from);
-            if (fromDepth * toDepth < 0.0f) _corners.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
+            if (fromDepth * toDepth < 0.0f)
+                _corners.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
         }
     }
     return _corners;

@@ -62,9 +62,14 @@ float PixelScale(const Element& element) {
 class ImageSketch {
 public:
     ImageSketch(const Image& image, const Element& element, ScreenMesh& mesh)
-        : _image(image), _element(element), _mesh(mesh), _rect(element.rect),
-          _color(image.color * element.tint), _grayscale(std::max(image.grayscale, element.grayscale)),
-          _fill(Clamp01(image.fillAmount)), _pixels(PixelScale(element)) {}
+        : _image(image),
+          _element(element),
+          _mesh(mesh),
+          _rect(element.rect),
+          _color(image.color * element.tint),
+          _grayscale(std::max(image.grayscale, element.grayscale)),
+          _fill(Clamp01(image.fillAmount)),
+          _pixels(PixelScale(element)) {}
 
     void Draw(SpriteAtlas& sprites) {
         if (!(_fill > 0.0f) || _color.a < kLeastOpacity || _rect.size.x * _rect.size.y <= 0.0f) return;
@@ -84,7 +89,9 @@ private:
             const Vector2 axis = _image.fillMethod == FillMethod::Horizontal ? Vector2(1, 0) : Vector2(0, 1);
             _mesh.Cut({-axis, -glm::dot(axis, _rect.position + _rect.size * _fill)});
         } else if (_fill < 1.0f) {
-            const auto cutThroughCentre = [&](Vector2 normal) { _mesh.Cut({normal, glm::dot(normal, _rect.Center())}); };
+            const auto cutThroughCentre = [&](Vector2 normal) {
+                _mesh.Cut({normal, glm::dot(normal, _rect.Center())});
+            };
             cutThroughCentre({1.0f, 0.0f});
             if (_fill > 0.5f) {
                 add();
@@ -104,7 +111,8 @@ private:
     /// The distance from the band's middle, in half widths.
     float ShineAt(Vector2 point) const {
         if (!_image.shines || _grayscale > 0.0f) return kNoShine;
-        const float progress = static_cast<float>(std::fmod(Time::RealNow() / kShinePeriod, 1.0)) / kShineShare;
+        const float progress =
+            static_cast<float>(std::fmod(Time::RealNow() / kShinePeriod, 1.0)) / kShineShare;
         const float reach = (_rect.size.x + _rect.size.y * kShineSlant) * 0.5f + kShineHalfWidth;
         const float along = glm::dot(point - _rect.Center(), Vector2(1.0f, -kShineSlant));
         return (along - reach * (2.0f * progress - 1.0f)) / kShineHalfWidth;
@@ -132,7 +140,8 @@ private:
         const SpriteRegion region = repeats ? sprites.FindRepeating(_image.sprite, whole * pixels)
                                             : sprites.Find(_image.sprite, whole * pixels);
         uv = {region.uv.position + uv.position * region.uv.size, uv.size * region.uv.size};
-        Layer(_rect, Brush::Picture, region.texture, [&] { isSliced ? AddSlices(uv) : AddPicture(_rect, uv); });
+        Layer(_rect, Brush::Picture, region.texture,
+              [&] { isSliced ? AddSlices(uv) : AddPicture(_rect, uv); });
     }
 
     void AddPicture(const Rect& area, const Rect& uv) {
@@ -165,7 +174,8 @@ private:
             const int axis = static_cast<int>(_image.fillMethod);
             body.size[axis] = std::max(body.size[axis] * _fill, 2.0f * radius);
         }
-        if (radius <= 0.0f && shape.borderWidth <= 0.0f && shape.lip <= 0.0f && shape.shadow <= 0.0f && !_image.shines) {
+        if (radius <= 0.0f && shape.borderWidth <= 0.0f && shape.lip <= 0.0f && shape.shadow <= 0.0f &&
+            !_image.shines) {
             Layer(body, Brush::Flat, 0, [&] { AddFlat(body); });
             return;
         }
@@ -177,16 +187,22 @@ private:
 
         const Rect bounds = Grown(body, Vector2(1.0f / _pixels));
         const Vector4 box = Vector4(body.size * 0.5f, radius, shape.borderWidth) * _pixels;
-        const Vector4 style{(shape.lip - shape.sink) * _pixels, shape.gloss, kGlossDepth * 0.75f * _pixels, 1.0f};
+        const Vector4 style{(shape.lip - shape.sink) * _pixels, shape.gloss, kGlossDepth * 0.75f * _pixels,
+                            1.0f};
         const Color border = Greyed(shape.borderColor * _element.tint, _grayscale);
         if (face.size.x > 0.0f) Layer(face, Brush::Flat, 0, [&] { AddFlat(face); });
         Layer(bounds, Brush::Shape, 0, [&] {
             AddAround(bounds, face, [&](Vector2 point) {
                 const ScreenVertex plain = VertexAt(point);
                 const Color color = Greyed(plain.color, _grayscale);
-                return ScreenVertex{{}, (point - body.Center()) * _pixels, color, style, box,
-                                    shape.borderWidth > 0.0f ? border.WithAlpha(border.a * _image.color.a) : color,
-                                    plain.shine};
+                return ScreenVertex{
+                    {},
+                    (point - body.Center()) * _pixels,
+                    color,
+                    style,
+                    box,
+                    shape.borderWidth > 0.0f ? border.WithAlpha(border.a * _image.color.a) : color,
+                    plain.shine};
             });
         });
     }
@@ -200,13 +216,16 @@ private:
         const Vector4 style{0.0f, 0.0f, 0.0f, 1.0f / (1.5f * blur * _pixels)};
         Layer(bounds, Brush::Shape, 0, [&] {
             AddAround(bounds, hidden, [&](Vector2 point) {
-                return ScreenVertex{{}, (point - body.Center()) * _pixels, color, style, box, color, kNoShine};
+                return ScreenVertex{{},      (point - body.Center()) * _pixels, color, style, box, color,
+                                    kNoShine};
             });
         });
     }
 
     void AddFlat(const Rect& area) {
-        _mesh.Add(area, [&](Vector2 point) { return ScreenVertex{.color = Greyed(VertexAt(point).color, _grayscale)}; });
+        _mesh.Add(area, [&](Vector2 point) {
+            return ScreenVertex{.color = Greyed(VertexAt(point).color, _grayscale)};
+        });
     }
 
     /// All of `area` but a hole in it, which may be empty.
@@ -247,13 +266,16 @@ void DrawLabel(const Label& label, const Element& element, ScreenMesh& mesh) {
         for (const GlyphQuad& glyph : layout.glyphs) {
             const Rect area{start + glyph.area.position * em, glyph.area.size * em};
             const Color ink = Greyed(colorOf(glyph), element.grayscale);
-            mesh.Add(area, [&](Vector2 point) { return ScreenVertex{{}, Remap(point, area, glyph.uv), ink, style}; });
+            mesh.Add(area, [&](Vector2 point) {
+                return ScreenVertex{{}, Remap(point, area, glyph.uv), ink, style};
+            });
         }
     };
     // All outlines go first, so that none covers the letter beside it.
     if (label.outlineWidth > 0.0f) {
         const Color outline = label.outlineColor.WithAlpha(label.outlineColor.a * color.a * color.a);
-        addGlyphs(std::min(label.outlineWidth, FontAtlas::kSpread * 0.8f), [&](const GlyphQuad&) { return outline; });
+        addGlyphs(std::min(label.outlineWidth, FontAtlas::kSpread * 0.8f),
+                  [&](const GlyphQuad&) { return outline; });
     }
     addGlyphs(0.0f, [&](const GlyphQuad& glyph) {
         return glyph.color ? glyph.color->WithAlpha(glyph.color->a * label.color.a) * element.tint : color;
@@ -273,7 +295,9 @@ void DrawParticles(const ParticleImage& emitter, Element element, ScreenMesh& me
         element.origin = particle.position * pixels;
         mesh.Begin(element, area, Brush::Picture, region.texture);
         mesh.Add(area, [&](Vector2 point) {
-            return ScreenVertex{.point = Remap(point, area, region.uv), .color = particle.color * element.tint, .shine = kNoShine};
+            return ScreenVertex{.point = Remap(point, area, region.uv),
+                                .color = particle.color * element.tint,
+                                .shine = kNoShine};
         });
     }
 }
@@ -289,7 +313,8 @@ void DrawElement(const Element& element, ScreenMesh& mesh, SpriteAtlas& sprites)
     if (const auto* image = object.Find<Image>(); image && image->IsEnabled()) {
         ImageSketch(*image, element, mesh).Draw(sprites);
     }
-    if (const auto* label = object.Find<Label>(); label && label->IsEnabled()) DrawLabel(*label, element, mesh);
+    if (const auto* label = object.Find<Label>(); label && label->IsEnabled())
+        DrawLabel(*label, element, mesh);
     if (const auto* emitter = object.Find<ParticleImage>(); emitter && emitter->IsPlaying()) {
         DrawParticles(*emitter, element, mesh, sprites);
     }

@@ -59,6 +59,16 @@ SpriteRegion SpriteAtlas::FindRepeating(const Sprite& sprite, Vector2 pixelSize)
     return Find(_repeating, sprite, pixelSize, &SpriteAtlas::PlaceAlone);
 }
 
+Vector2 SpriteAtlas::SizeOf(const Sprite& sprite) {
+    if (std::ranges::find(_broken, sprite.Name()) != _broken.end()) return Vector2(1.0f);
+    try {
+        return sprite.Size();
+    } catch (const DataError&) {
+        // `Find` reports it.
+        return Vector2(1.0f);
+    }
+}
+
 void SpriteAtlas::BeginFrame() {
     if (_pixelCount > kMostPixels) Reset();
 }

@@ -34,6 +34,8 @@ public:
     SpriteRegion Find(const Sprite& sprite, Vector2 pixelSize);
     /// The picture in a texture of its own, which repeats beyond 0..1.
     SpriteRegion FindRepeating(const Sprite& sprite, Vector2 pixelSize);
+    /// The picture's own size; a square for one that cannot be loaded.
+    Vector2 SizeOf(const Sprite& sprite);
 
     /// Forgets everything once too many sizes have piled up.
     void BeginFrame();
