@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Rendering/Gl/DrawContext.h"
+#include "platform/Rendering/Gl/RenderTarget.h"
+#include "platform/Rendering/Gl/ShaderProgram.h"
+
+namespace Platform {
+
+/// What the world is drawn on, and how its edges are smoothed: by multisampling on a graphics card, and by a
+/// filter where the processor draws, for which multisampling is too slow.
+class WorldCanvas {
+public:
+    WorldCanvas();
+
+    void Begin(glm::ivec2 size);
+    /// Call it after the meshes with hard edges and before text, which the filter would blur.
+    void SmoothEdges(DrawStats& stats);
+    /// Copies the picture into the view, with bars around it, and leaves the window bound.
+    void Show(glm::ivec2 viewOrigin);
+
+private:
+    int _samples;
+    std::optional<RenderTarget> _drawn;
+    std::optional<RenderTarget> _smoothed;
+    ShaderProgram _filter{"Smooth"};
+    GlVertexArray _noVertices;
+};
+
+} // namespace Platform
