@@ -1,13 +1,17 @@
 #include "platform/Rendering/Renderer.h"
 
 #include "platform/Engine/Application.h"
-#include "platform/Rendering/Gl/DrawContext.h"
+#include "platform/Rendering/Passes/PortraitPainter.h"
+#include "platform/Rendering/Passes/WorldPainter.h"
 #include "platform/UI/ScreenPainter.h"
 
 namespace Platform {
 
 struct Renderer::Passes {
-    SpriteAtlas sprites{[](std::string_view, int size) { return Bitmap(size, size); }};
+    WorldPainter world;
+    PortraitPainter portraits;
+    SpriteAtlas sprites{
+        [this](std::string_view model, int size) { return portraits.Paint(Model::Load(model), size); }};
     FontTexture font;
     ScreenPainter screens;
     glm::ivec2 viewOrigin;
@@ -25,12 +29,7 @@ DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight) {
     passes.sprites.BeginFrame();
     DrawContext context{passes.viewOrigin, passes.viewSize, passes.sprites, passes.font};
 
-    glClearColor(0.35f, 0.3f, 0.55f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    glViewport(passes.viewOrigin.x, passes.viewOrigin.y, passes.viewSize.x, passes.viewSize.y);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    passes.world.Draw(context);
     passes.screens.Draw(context);
     return context.stats;
 }

@@ -14,7 +14,10 @@ MeshDraw::Kind KindOf(const Material& material, float alpha) {
 } // namespace
 
 MeshDraw::MeshDraw(const Mesh& drawn, const Material& shading, const Matrix4& toWorld, float viewDepth)
-    : mesh(&drawn), material(&shading), depth(viewDepth), isMirrored(glm::determinant(glm::mat3(toWorld)) < 0.0f) {
+    : mesh(&drawn),
+      material(&shading),
+      depth(viewDepth),
+      isMirrored(glm::determinant(glm::mat3(toWorld)) < 0.0f) {
     const Color color = shading.GetColor("_BaseColor");
     kind = KindOf(shading, color.a);
     const bool isUnlit = shading.shader == Shader::Unlit || kind == Kind::Light;

@@ -82,7 +82,8 @@ void MeshPainter::DrawInAnyOrder(std::vector<MeshDraw>& draws, DrawStats& stats)
 void MeshPainter::Draw(std::span<const MeshDraw> draws, DrawStats& stats) {
     _instances.clear();
     for (const MeshDraw& draw : draws) _instances.push_back(draw.instance);
-    if (!draws.empty()) Fill<MeshDraw::Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+    if (!draws.empty())
+        Fill<MeshDraw::Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
 
     for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
         for (end = first + 1; end < draws.size() && draws[first].BatchesWith(draws[end]);) ++end;

@@ -30,7 +30,8 @@ public:
         glUseProgram(_program);
         glBindVertexArray(_layout);
         glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
-        for (const auto& [capability, wasOn] : _switches) wasOn ? glEnable(capability) : glDisable(capability);
+        for (const auto& [capability, wasOn] : _switches)
+            wasOn ? glEnable(capability) : glDisable(capability);
     }
 
 private:
@@ -38,7 +39,8 @@ private:
     GLint _program = 0;
     GLint _layout = 0;
     std::array<GLint, 4> _viewport{};
-    std::pair<GLenum, bool> _switches[3] = {{GL_DEPTH_TEST, false}, {GL_SCISSOR_TEST, false}, {GL_BLEND, false}};
+    std::pair<GLenum, bool> _switches[3] = {
+        {GL_DEPTH_TEST, false}, {GL_SCISSOR_TEST, false}, {GL_BLEND, false}};
 };
 
 struct Sitter {
@@ -51,7 +53,8 @@ struct Sitter {
         if (part.mesh && part.mesh->TriangleCount() > 0) {
             const Vector4 center = toWorld * Vector4(part.mesh->GetBounds().Center(), 1.0f);
             draws.emplace_back(*part.mesh, part.material, toWorld, center.z);
-            for (const Vector3& point : part.mesh->Vertices()) points.emplace_back(toWorld * Vector4(point, 1.0f));
+            for (const Vector3& point : part.mesh->Vertices())
+                points.emplace_back(toWorld * Vector4(point, 1.0f));
         }
         for (const ModelPart& inner : part.parts) Add(inner, toWorld);
     }
@@ -60,7 +63,8 @@ struct Sitter {
 template <class Map>
 Bounds BoundsOf(std::span<const Vector3> points, Map map) {
     Bounds bounds{map(points.front()), map(points.front())};
-    for (const Vector3& point : points) bounds = {glm::min(bounds.min, map(point)), glm::max(bounds.max, map(point))};
+    for (const Vector3& point : points)
+        bounds = {glm::min(bounds.min, map(point)), glm::max(bounds.max, map(point))};
     return bounds;
 }
 
@@ -85,7 +89,8 @@ View Framing(std::span<const Vector3> points, float zoom, int pixels) {
     const Vector3 low = (seen.Center() - half) * near;
     const Vector3 high = (seen.Center() + half) * near;
     const Matrix4 lookingBack = glm::frustumRH_NO(low.x, high.x, low.y, high.y, near, near * 2.0f);
-    return {glm::translate(Matrix4(1.0f), -eye), glm::scale(lookingBack, {1.0f, 1.0f, -1.0f}), pixels, StudioLight()};
+    return {glm::translate(Matrix4(1.0f), -eye), glm::scale(lookingBack, {1.0f, 1.0f, -1.0f}), pixels,
+            StudioLight()};
 }
 
 } // namespace
@@ -94,7 +99,8 @@ Bitmap PortraitPainter::Paint(const Model& model, int size) {
     Sitter sitter;
     sitter.Add(model.root, glm::mat4_cast(Euler(model.portraitTurn)));
     if (sitter.draws.empty()) return {size, size};
-    std::ranges::stable_sort(sitter.draws, {}, [](const MeshDraw& draw) { return std::pair(draw.kind, -draw.depth); });
+    std::ranges::stable_sort(sitter.draws, {},
+                             [](const MeshDraw& draw) { return std::pair(draw.kind, -draw.depth); });
 
     const int factor = std::clamp(kLargestCanvas / size, 1, kOversampling);
     Bitmap large(size * factor, size * factor);

@@ -52,7 +52,8 @@ struct Firmament {
             const float size = 0.003f + 0.007f * std::pow(random.Value(), 3.0f);
             const auto twinkle = static_cast<float>(std::sin(Time::RealNow() * random.Range(1.0f, 3.0f) + i));
             const float brightness = InverseLerp(6.0f, 20.0f, elevation) * (0.75f + 0.25f * twinkle);
-            Hang(star, Toward(azimuth, elevation), Vector2(size), Premultiplied(view.ambience.starColor, brightness));
+            Hang(star, Toward(azimuth, elevation), Vector2(size),
+                 Premultiplied(view.ambience.starColor, brightness));
         }
     }
 

@@ -10,7 +10,9 @@ void SpritePainter::SetView(const View& view) {
 void SpritePainter::Add(const Card& card, const SpriteRegion& picture, Color color, DrawStats& stats) {
     if (picture.texture != _texture) Flush(stats);
     _texture = picture.texture;
-    card.ForEachCorner(picture.uv, [&](Vector3 position, Vector2 uv) { _vertices.push_back({position, uv, color}); });
+    card.ForEachCorner(picture.uv, [&](Vector3 position, Vector2 uv) {
+        _vertices.push_back({position, uv, color});
+    });
 }
 
 void SpritePainter::Flush(DrawStats& stats) {

@@ -48,7 +48,8 @@ void TextPainter::Add(const WorldText& text, Card em, const View& view) {
         }
     }
     for (const GlyphQuad& glyph : layout.glyphs) {
-        addGlyph(glyph, Premultiplied(glyph.color.value_or(text.color.WithAlpha(1.0f)), opacity), kBoldening, 0.0f);
+        addGlyph(glyph, Premultiplied(glyph.color.value_or(text.color.WithAlpha(1.0f)), opacity), kBoldening,
+                 0.0f);
     }
 }
 

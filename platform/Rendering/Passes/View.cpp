@@ -39,7 +39,8 @@ float View::Clearness(Vector3 point) const {
 
 bool View::Sees(Vector3 center, float radius) const {
     const Vector3 offset = center - eye;
-    return std::ranges::all_of(_sideNormals, [&](Vector3 normal) { return glm::dot(offset, normal) < radius; }) &&
+    return std::ranges::all_of(_sideNormals,
+                               [&](Vector3 normal) { return glm::dot(offset, normal) < radius; }) &&
            Depth(center) > -radius && glm::length(offset) - radius < ambience.fogEnd &&
            radius * PixelsPerUnit(center) > kLeastPixelRadius;
 }

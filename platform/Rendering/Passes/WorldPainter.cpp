@@ -131,8 +131,10 @@ void WorldPainter::GatherLabels(const View& view) {
         _layers.push_back({view.Depth(card.center) - kSpriteLead, Placed<WorldSprite>{&sprite, card}});
     });
     WorldText::All().ForEach([&](const WorldText& text) {
-        const Placed<WorldText> placed{&text, CardOn(text.Object(), Vector2(text.fontSize), text.facesCamera, view)};
-        const float reach = glm::length(placed.card.toTop) * kWidestGlyph * static_cast<float>(text.Text().size());
+        const Placed<WorldText> placed{&text,
+                                       CardOn(text.Object(), Vector2(text.fontSize), text.facesCamera, view)};
+        const float reach =
+            glm::length(placed.card.toTop) * kWidestGlyph * static_cast<float>(text.Text().size());
         if (text.color.a <= 0.0f || !view.Sees(placed.card.center, reach)) return;
         if (text.isOnTop) {
             _textsOnTop.push_back(placed);
@@ -151,7 +153,8 @@ void WorldPainter::DrawShadows(const View& view, DrawContext& context) {
         if (!view.Sees(center, std::max(reach.x, reach.z))) return;
         const float nearness = 1.0f - std::abs(above.y - center.y) / kShadowFadeHeight;
         _sprites.Add({center, kRight * reach.x, kForward * reach.z}, blob,
-                     Premultiplied(kShadowColor, shadow.opacity * nearness * view.Clearness(center)), context.stats);
+                     Premultiplied(kShadowColor, shadow.opacity * nearness * view.Clearness(center)),
+                     context.stats);
     });
     _sprites.Flush(context.stats);
 }
@@ -168,7 +171,8 @@ void WorldPainter::DrawLayers(const View& view, DrawContext& context) {
             const auto& [sprite, card] = std::get<Placed<WorldSprite>>(layer->content);
             // Doubling sizes spare a picture that comes nearer from being painted over and over.
             const Vector2 size = Vector2(glm::length(card.toRight), glm::length(card.toTop)) * 2.0f;
-            const float pixels = std::min(std::max(size.x, size.y) * view.PixelsPerUnit(card.center), kLargestSpritePixels);
+            const float pixels =
+                std::min(std::max(size.x, size.y) * view.PixelsPerUnit(card.center), kLargestSpritePixels);
             const auto side = static_cast<float>(std::bit_ceil(static_cast<unsigned>(ToInt(pixels))));
             _sprites.Add(card, context.sprites.Find(sprite->sprite, size * side / std::max(size.x, size.y)),
                          Premultiplied(sprite->color, view.Clearness(card.center)), context.stats);
