@@ -32,14 +32,19 @@ struct {
     float dotsPerInch = 0.0f;
 } screen;
 
-bool HasNetworkInterface() {
+Reachability BestNetworkInterface() {
     ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) return false;
+    if (getifaddrs(&first) != 0) return Reachability::Offline;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, &freeifaddrs);
+    Reachability best = Reachability::Offline;
     for (const ifaddrs* link = first; link; link = link->ifa_next) {
-        if ((link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING) return true;
+        if ((link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) != IFF_RUNNING) continue;
+        // The system's names for mobile modems.
+        const std::string_view name = link->ifa_name;
+        if (!name.starts_with("ww") && !name.starts_with("rmnet")) return Reachability::LocalNetwork;
+        best = Reachability::CarrierData;
     }
-    return false;
+    return best;
 }
 
 } // namespace
@@ -68,8 +73,13 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     application.targetFrameRate = framesPerSecond;
 }
 
+Reachability Application::GetReachability() {
+    if (!application.isNetworkReachable) return BestNetworkInterface();
+    return *application.isNetworkReachable ? Reachability::LocalNetwork : Reachability::Offline;
+}
+
 bool Application::IsNetworkReachable() {
-    return application.isNetworkReachable ? *application.isNetworkReachable : HasNetworkInterface();
+    return GetReachability() != Reachability::Offline;
 }
 
 void Application::OverrideNetworkReachable(bool isReachable) {

@@ -9,6 +9,7 @@
 namespace Platform {
 
 enum class Flavour { Player, Development, Editor };
+enum class Reachability { Offline, CarrierData, LocalNetwork };
 
 /// Facts about the running program and its device.
 namespace Application {
@@ -31,7 +32,8 @@ inline bool IsDevelopmentBuild() {
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-/// Whether the device has a network interface that is up, other than the loopback.
+/// The best network interface that is up, other than the loopback.
+Reachability GetReachability();
 bool IsNetworkReachable();
 /// Answers `IsNetworkReachable` in place of the device.
 void OverrideNetworkReachable(bool isReachable);

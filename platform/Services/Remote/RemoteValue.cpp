@@ -10,6 +10,10 @@ std::optional<double> RemoteValue::AsDouble() const {
     return _text ? ParseDouble(*_text) : std::nullopt;
 }
 
+std::optional<float> RemoteValue::AsFloat() const {
+    return _text ? ParseFloat(*_text) : std::nullopt;
+}
+
 std::optional<std::int64_t> RemoteValue::AsInteger() const {
     if (!_text) return std::nullopt;
     const std::string_view digits = Trim(*_text);

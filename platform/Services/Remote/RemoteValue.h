@@ -14,6 +14,7 @@ public:
 
     const std::optional<std::string>& AsText() const { return _text; }
     std::optional<double> AsDouble() const;
+    std::optional<float> AsFloat() const;
     std::optional<std::int64_t> AsInteger() const;
     /// "true" or "1", "false" or "0", in any case.
     std::optional<bool> AsBoolean() const;
