@@ -73,9 +73,11 @@ inline constexpr int kBottomBar = 30;
 inline constexpr int kPopup = 40;
 inline constexpr int kFlyingParticles = 50;
 inline constexpr int kToast = 60;
+inline constexpr int kBanner = 65;
 inline constexpr int kLoading = 70;
 inline constexpr int kDeveloper = 80;
 inline constexpr int kDropdownList = 90;
+inline constexpr int kAdvert = 100;
 
 } // namespace Order
 

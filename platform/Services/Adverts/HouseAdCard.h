@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Core/Event.h"
+#include "platform/Core/Math.h"
 #include "platform/Scene/Component.h"
 
 namespace Platform {
@@ -10,10 +11,13 @@ class HouseAdCard final : public Component {
 public:
     /// Seconds until the advert counts as watched.
     float duration = 5.0f;
-    /// Raised when the card appears and in every frame after, for its labels and its motion.
+    /// Raised when the card appears and in every frame after, for what shows the countdown.
     Event<const HouseAdCard&> onTick;
 
-    float SecondsShown() const { return _secondsShown; }
+    /// From 0 to 1.
+    float Progress() const { return IsWatched() ? 1.0f : _secondsShown / duration; }
+    /// Rounded up.
+    int SecondsLeft() const { return IsWatched() ? 0 : CeilToInt(duration - _secondsShown); }
     bool IsWatched() const { return _secondsShown >= duration; }
     bool IsClosed() const { return _isClosed; }
 
