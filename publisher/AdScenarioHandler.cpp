@@ -19,8 +19,8 @@ void AdScenarioHandler::HideBanner() {
     PellodorSDK::Instance().HideBanner();
 }
 
-void AdScenarioHandler::ShowRewardedAd(Callback<> onAdWatched, Callback<> onAdCanceled, Callback<int> onAdFailed,
-                                       std::string description) {
+void AdScenarioHandler::ShowRewardedAd(Callback<> onAdWatched, Callback<> onAdCanceled,
+                                       Callback<int> onAdFailed, std::string description) {
     if (TrySkipit()) {
         onAdWatched();
         return;
@@ -30,7 +30,8 @@ void AdScenarioHandler::ShowRewardedAd(Callback<> onAdWatched, Callback<> onAdCa
         onAdWatched();
         return;
     }
-    PellodorSDK::Instance().ShowRewardedAd(std::move(onAdWatched), std::move(onAdCanceled), std::move(onAdFailed));
+    PellodorSDK::Instance().ShowRewardedAd(std::move(onAdWatched), std::move(onAdCanceled),
+                                           std::move(onAdFailed));
     timeSinceLastVideoAd = 0.0;
 }
 

@@ -25,7 +25,8 @@ template <class Conversion>
 AnalyticsParameters Convert(const ConfigurableEvent::Parameters& parameters) {
     AnalyticsParameters converted;
     converted.reserve(parameters.size());
-    for (const auto& [name, value] : parameters) converted.emplace_back(name, std::visit(Conversion(), value));
+    for (const auto& [name, value] : parameters)
+        converted.emplace_back(name, std::visit(Conversion(), value));
     return converted;
 }
 

@@ -29,7 +29,8 @@ void MaxSettings::Read(const DataNode& node) {
     node.Read("BannerAdUnitIDIos", BannerAdUnitIDIos);
     if (const auto position = node.Find("BannerPosition")) {
         BannerPosition = position->OneOf<AdPosition>(
-            "banner position", {{"TopCenter", AdPosition::TopCenter}, {"BottomCenter", AdPosition::BottomCenter}});
+            "banner position",
+            {{"TopCenter", AdPosition::TopCenter}, {"BottomCenter", AdPosition::BottomCenter}});
     }
     node.Read("EnableBannersRemoteConfig", EnableBannersRemoteConfig);
     node.Read("InterstitialCooldownRemoteConfig", InterstitialCooldownRemoteConfig);

@@ -37,7 +37,8 @@ void AddSimulatedAdverts(SceneObject& ops) {
     ads.fakeInterstitialAd = AddFakeAd<FakeInterstitialAd>(ops, "FakeInterstitial", "Simulated interstitial");
 
     auto& rewarded = AddFakeAd<FakeRewardedAd>(ops, "FakeRewarded", "Simulated rewarded advert");
-    AddButton(rewarded.Object(), "QuickWatch", Center(kWideButton, {0, -230}), {kGreen, Icons::kCheck, "Watch at once"})
+    AddButton(rewarded.Object(), "QuickWatch", Center(kWideButton, {0, -230}),
+              {kGreen, Icons::kCheck, "Watch at once"})
         .button.onClick.Add(rewarded, &FakeRewardedAd::OnQuickWatchButtonClicked);
     AddQuietButton(rewarded.Object(), "Refuse", Center({200, 52}, {0, -315}), "Refuse")
         .button.onClick.Add(rewarded, &FakeRewardedAd::OnRefuseButtonClicked);
@@ -81,7 +82,8 @@ void AddDemoScreen(SceneObject& scene) {
     demo.requestRewardedButton =
         AddAdvertButton(panel, "RequestRewarded", Top(kWideButton, {0, -266}), "Free upgrade").button;
     demo.requestRewardedButton->onClick.Add(demo, &TalvaneOpsDemo::OnRewardedRequestButtonClicked);
-    demo.adNotLoadedYetText = AddNote(panel, "No advert is loaded yet", TopStrip(40, 356, 24), kBodyText, kRed);
+    demo.adNotLoadedYetText =
+        AddNote(panel, "No advert is loaded yet", TopStrip(40, 356, 24), kBodyText, kRed);
     AddAnalyticsButton(panel);
 }
 

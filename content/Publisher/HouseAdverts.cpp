@@ -107,7 +107,8 @@ void BuildCard(SceneObject& view, AdFormat format, int turn) {
 void BuildBanner(SceneObject& view, AdPosition position, int turn) {
     const Product& product = HouseAdvertTable::Get().ProductOfTurn(turn);
     SceneObject& screen = AddCanvas(view, "Screen", Order::kBanner);
-    const Place place = position == AdPosition::TopCenter ? TopStrip(kBannerHeight) : BottomStrip(kBannerHeight);
+    const Place place =
+        position == AdPosition::TopCenter ? TopStrip(kBannerHeight) : BottomStrip(kBannerHeight);
     SceneObject& strip = AddPatch(screen, "Strip", place, kInk, 0.0f).Object();
     strip.Add<PanelGroup>();
     FadeIn(strip);
@@ -118,7 +119,8 @@ void BuildBanner(SceneObject& view, AdPosition position, int turn) {
     SceneObject& content = AddElement(face.Object(), "Content", Center({516, 64}));
     Wiggle(AddIcon(content, product.picture, Left({60, 60}, {8, 0})).Object(), 8.0f, 3.0f);
     AddLabel(content, product.name, TopLeft({350, 34}, {82, -2}), kBodyText + 2, kWhite, TextAlignment::Left);
-    AddLabel(content, product.slogan, BottomLeft({350, 26}, {82, 3}), kSmallText, kCream, TextAlignment::Left);
+    AddLabel(content, product.slogan, BottomLeft({350, 26}, {82, 3}), kSmallText, kCream,
+             TextAlignment::Left);
     AddTag(content, "Ad", Right({56, 32}, {-8, 0}), kViolet);
 }
 

@@ -37,7 +37,9 @@ void AddPlatformServices(SceneObject& kit) {
     // Crash reporting comes first, so that it hears of a failure in the others' start.
     addListener("CrashReporting").Add<PellodorSDK::FirebaseCrashlyticsIntegration>();
     addListener("PlatformAnalytics").Add<PellodorSDK::FirebaseAnalyticsIntegration>();
-    addListener("RemoteConfig").Add<PellodorSDK::FirebaseRemoteConfigIntegration>().remoteConfigParameterNames =
+    addListener("RemoteConfig")
+        .Add<PellodorSDK::FirebaseRemoteConfigIntegration>()
+        .remoteConfigParameterNames =
         Assets::Json("tables/RemoteParameterNames").As<std::vector<std::string>>();
     addListener("PushMessaging").Add<PellodorSDK::FirebaseMessagingIntegration>();
 }

@@ -32,8 +32,8 @@ void AmplitudeIntegration::SendAmplitudeEvent(const std::string& title,
 void AmplitudeIntegration::SendSessionStartEvent() {
     const UserGameplayStatistics& statistics = Statistics();
     Log::Info("Amplitude: Sending Session Start Event");
-    ConfigurableEvent::Send("SessionStart", {"first_daily_session", statistics.firstSessionToday, "session_id",
-                                             statistics.totalSessions});
+    ConfigurableEvent::Send("SessionStart", {"first_daily_session", statistics.firstSessionToday,
+                                             "session_id", statistics.totalSessions});
     sessionTimeInSeconds = 0.0;
 }
 
@@ -75,7 +75,8 @@ void AmplitudeIntegration::OnDisabled() {
 void AmplitudeIntegration::OnLevelStart(Sender /*sender*/, const LevelStartEvent& e) {
     const std::string number = std::to_string(LevelNumberOf(e.VirtualIndex));
     Log::Info("Amplitude: Sending level started event level:{}", number);
-    SendAmplitudeEvent("LevelStart", {{"level_id", number}, {"level_number", number}, {"wand_start", wandName}});
+    SendAmplitudeEvent("LevelStart",
+                       {{"level_id", number}, {"level_number", number}, {"wand_start", wandName}});
 }
 
 void AmplitudeIntegration::OnLevelCompleted(Sender /*sender*/, const LevelCompletedEvent& e) {
@@ -94,7 +95,8 @@ void AmplitudeIntegration::OnWandChanged(Sender /*sender*/, const ChangeWandEven
 }
 
 void AmplitudeIntegration::OnWandEvolved(Sender /*sender*/, const EvolvedEvent& e) {
-    if (const WandManager* wands = WandManager::TryInstance()) wandName = wands->GetWandAt(e.wandIndex).wandName;
+    if (const WandManager* wands = WandManager::TryInstance())
+        wandName = wands->GetWandAt(e.wandIndex).wandName;
 }
 
 void AmplitudeIntegration::OnCommand(Sender /*sender*/, const CommandEvent& e) {
@@ -110,8 +112,10 @@ UserGameplayStatistics& AmplitudeIntegration::Statistics() {
 
     Log::Info("App version {}", Application::Version());
     if (const AmplitudeSettings* settings = Settings()) {
-        ProductAnalytics::Instance().Initialize(
-            {.serverUrl = settings->ServerUrl, .apiKey = settings->APIKey, .isLogging = true, .tracksSessions = true});
+        ProductAnalytics::Instance().Initialize({.serverUrl = settings->ServerUrl,
+                                                 .apiKey = settings->APIKey,
+                                                 .isLogging = true,
+                                                 .tracksSessions = true});
         _isClientStarted = true;
     }
     userStatistics = std::make_unique<UserGameplayStatistics>();

@@ -37,7 +37,8 @@ private:
     void OnWandEvolved(Sender sender, const EvolvedEvent& e);
     void OnCommand(Sender sender, const CommandEvent& e);
 
-    /// Starts the client and loads the statistics at the first call: an event may come before the first frame.
+    /// Starts the client and loads the statistics at the first call: an event may come before the first
+    /// frame.
     UserGameplayStatistics& Statistics();
 
     bool debugOn = false;

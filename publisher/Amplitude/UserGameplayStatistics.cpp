@@ -73,7 +73,8 @@ ConfigurableEvent::Parameters UserGameplayStatistics::ToDictionary(ConfigurableE
                                                                    bool clearAll) const {
     if (clearAll) inDict.clear();
     const auto set = [&inDict](const char* name, AnyValue value) {
-        const auto found = std::ranges::find_if(inDict, [name](const auto& entry) { return entry.first == name; });
+        const auto found =
+            std::ranges::find_if(inDict, [name](const auto& entry) { return entry.first == name; });
         if (found == inDict.end()) {
             inDict.emplace_back(name, std::move(value));
         } else {
@@ -113,7 +114,8 @@ void UserGameplayStatistics::SetAccountId(std::string id) {
 void UserGameplayStatistics::LoadAccountId() {
     // Drawn from a copy, so that a first start plays the same as any other with that seed.
     RandomGenerator generator = Random();
-    accountId = ReadOrKeep(kAccountIdKey, std::to_string(generator.Range(0, std::numeric_limits<int>::max())));
+    accountId =
+        ReadOrKeep(kAccountIdKey, std::to_string(generator.Range(0, std::numeric_limits<int>::max())));
     Log::Info("Amplitude account id: {}", accountId);
 }
 

@@ -36,7 +36,8 @@ public:
     void Refresh();
 
     /// `inDict`, emptied first when asked, with the user properties set in it.
-    ConfigurableEvent::Parameters ToDictionary(ConfigurableEvent::Parameters inDict = {}, bool clearAll = false) const;
+    ConfigurableEvent::Parameters ToDictionary(ConfigurableEvent::Parameters inDict = {},
+                                               bool clearAll = false) const;
 
     void UpdateTime(float deltaTimeInSeconds);
     void OnLevelAttempt();

@@ -37,7 +37,8 @@ void AppsFlyerIntegration::OnFirstFrame() {
     const AppsFlyerSettings* settings = Settings();
     if (!settings) return;
 
-    Attribution::Options options{.devKey = settings->DevKey, .appId = settings->AppID, .isDebug = settings->IsDebug};
+    Attribution::Options options{
+        .devKey = settings->DevKey, .appId = settings->AppID, .isDebug = settings->IsDebug};
     // The service looks conversion data up only for a receiver; the game has no use for it itself.
     if (settings->GetConversionData) options.onConversionData = {*this, [] {}};
 
@@ -58,7 +59,8 @@ void AppsFlyerIntegration::OnAdRevenue(Sender /*sender*/, const AdRevenueEvent& 
          .mediationNetwork = e.mediationNetworkId,
          .revenue = e.revenue,
          .currency = e.currency,
-         .extras = {{"country", e.country}, {"ad_unit", e.adId}, {"ad_type", adType}, {"placement", "place"}}});
+         .extras = {
+             {"country", e.country}, {"ad_unit", e.adId}, {"ad_type", adType}, {"placement", "place"}}});
     Log::Info("On Ad Revenue event:");
     Log::Info("Ad type: {}", adType);
     Log::Info("Revenue: {} {}", e.currency, ToText(e.revenue));

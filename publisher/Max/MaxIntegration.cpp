@@ -31,7 +31,8 @@ void MaxIntegration::ShowRewardedAd(Callback<> giveRewardAction, Callback<> canc
 
 void MaxIntegration::PutInstertitialInInitialCooldown() {
     if (const PellodorSDKSettings* settings = Settings()) {
-        _instertitialReadyTime = Time::Now() + settings->m_MaxSettings.InitialInterstitialCooldownRemoteConfig.Value();
+        _instertitialReadyTime =
+            Time::Now() + settings->m_MaxSettings.InitialInterstitialCooldownRemoteConfig.Value();
     }
 }
 
@@ -66,7 +67,8 @@ void MaxIntegration::OnEnabled() {
     _revardedAdManager->OnEnable();
     _bannerAdManager->OnEnable();
     _subscriptions.Add(this, &MaxIntegration::OnAskLoadedAdCount);
-    _reports.Add(Mediation::Instance().onInitialized, this, [] { SendBootstrapEvent(BOOT_STEP_NAME_MAX_INIT); });
+    _reports.Add(Mediation::Instance().onInitialized, this,
+                 [] { SendBootstrapEvent(BOOT_STEP_NAME_MAX_INIT); });
     ReportRevenueOf(AdFormat::Interstitial, AdReadyEvent::INT_AD);
     ReportRevenueOf(AdFormat::Rewarded, AdReadyEvent::REWARDED_AD);
     ReportRevenueOf(AdFormat::Banner, AdReadyEvent::BANNER_AD);
@@ -89,15 +91,17 @@ void MaxIntegration::OnAskLoadedAdCount(Sender /*sender*/, AskLoadedAdCountEvent
 }
 
 void MaxIntegration::ReportRevenueOf(AdFormat format, int adType) {
-    _reports.Add(Mediation::Instance().Reports(format).onRevenuePaid, this, [this, adType](const AdInfo& advert) {
-        EventBus<AdRevenueEvent>::Emit(this, {.adId = advert.adUnitId,
-                                              .adType = adType,
-                                              .country = Mediation::Instance().Configuration().countryCode,
-                                              .mediationNetworkId = APPLOVIN_MAX_MEDIATION_NETWORK_ID,
-                                              .networkName = advert.networkName,
-                                              .revenue = advert.revenue,
-                                              .currency = "USD"});
-    });
+    _reports.Add(Mediation::Instance().Reports(format).onRevenuePaid, this,
+                 [this, adType](const AdInfo& advert) {
+                     EventBus<AdRevenueEvent>::Emit(
+                         this, {.adId = advert.adUnitId,
+                                .adType = adType,
+                                .country = Mediation::Instance().Configuration().countryCode,
+                                .mediationNetworkId = APPLOVIN_MAX_MEDIATION_NETWORK_ID,
+                                .networkName = advert.networkName,
+                                .revenue = advert.revenue,
+                                .currency = "USD"});
+                 });
 }
 
 } // namespace PellodorSDK

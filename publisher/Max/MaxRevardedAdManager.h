@@ -12,7 +12,8 @@ public:
 
     void LoadRewarded() { Load(); }
     /// Exactly one of the callbacks runs, unless another request is pending: then none does.
-    void ShowRewardedAd(Callback<> giveRewardAction, Callback<> cancelRewardAction, Callback<int> adFailedAction);
+    void ShowRewardedAd(Callback<> giveRewardAction, Callback<> cancelRewardAction,
+                        Callback<int> adFailedAction);
 
     // Each calls the pending callback of its kind and ends the request, also when that throws.
     void GiveReward();

@@ -58,7 +58,8 @@ void FirebaseAnalyticsIntegration::OnLevelStartAnalytics(Sender /*sender*/, cons
     LogLevelEvent(PlatformAnalytics::kLevelStartEvent, e.LevelIndex);
 }
 
-void FirebaseAnalyticsIntegration::OnLevelCompletedAnalytics(Sender /*sender*/, const LevelCompletedEvent& e) {
+void FirebaseAnalyticsIntegration::OnLevelCompletedAnalytics(Sender /*sender*/,
+                                                             const LevelCompletedEvent& e) {
     LogLevelEvent(PlatformAnalytics::kLevelEndEvent, e.LevelIndex, e.IsSuccess);
 }
 

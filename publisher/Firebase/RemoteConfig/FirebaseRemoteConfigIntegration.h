@@ -17,7 +17,9 @@ public:
     /// Each is the name of a game parameter and of its remote value.
     std::vector<std::string> remoteConfigParameterNames;
 
-    const RemoteConfigSettings* Settings() { return SettingsGroup(&PellodorSDKSettings::m_RemoteConfigSettings); }
+    const RemoteConfigSettings* Settings() {
+        return SettingsGroup(&PellodorSDKSettings::m_RemoteConfigSettings);
+    }
 
     void OnDependenciesChecked() override { InitRemoteConfig(); }
     void InitRemoteConfig();

@@ -16,7 +16,7 @@ private:
             return;
         }
         const bool areBannersEnabled = settings->m_MaxSettings.EnableBannersRemoteConfig.Value();
-        ImmediateLabel::Show({.area = {{50.0f, 50.0f}, {2050.0f, 150.0f}},
+        ImmediateLabel::Show({.area = {{50.0f, 50.0f}, {2000.0f, 100.0f}},
                               .text = Format("enable_banner : {0}", areBannersEnabled),
                               .fontSize = 48.0f});
     }

@@ -19,7 +19,9 @@ public:
 
     virtual ~BaseRemoteConfig() = default;
 
-    RemoteValue ConfigValue() const { return key.empty() ? RemoteValue() : RemoteConfig::Instance().GetValue(key); }
+    RemoteValue ConfigValue() const {
+        return key.empty() ? RemoteValue() : RemoteConfig::Instance().GetValue(key);
+    }
     virtual T Value() const = 0;
 
     void Read(const DataNode& node) {

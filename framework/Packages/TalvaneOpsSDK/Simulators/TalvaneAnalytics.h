@@ -13,7 +13,8 @@ namespace Korvale::Varnel::Common::inline Analytics {
 class TalvaneAnalytics final : public Component {
 public:
     static constexpr const char* levelStartMessageFormat = "Level Started \n LevelIndex: {0} \n Score:{1}";
-    static constexpr const char* levelCompletedMessageFormat = "Level Completed \n LevelIndex: {0} \n Score:{1}";
+    static constexpr const char* levelCompletedMessageFormat =
+        "Level Completed \n LevelIndex: {0} \n Score:{1}";
     static constexpr const char* levelFailedMessageFormat = "Level Failed \n LevelIndex: {0} \n Score:{1}";
     static constexpr const char* customMessageFormat = "Message: {0} \n LevelIndex: {1} \n Value:{2}";
 

@@ -6,13 +6,15 @@
 namespace Korvale::Varnel::Common {
 
 void TalvaneOpsDemo::OnInterstitialRequestButtonClicked() {
-    EventBus<InterstitialRequestedEvent>::Emit(this, {.onInterstitialEnd = {this, &TalvaneOpsDemo::ResetCountDown}});
+    EventBus<InterstitialRequestedEvent>::Emit(
+        this, {.onInterstitialEnd = {this, &TalvaneOpsDemo::ResetCountDown}});
     requestInterstitialButton->SetInteractable(false);
 }
 
 void TalvaneOpsDemo::OnRewardedRequestButtonClicked() {
-    EventBus<RewardedRequestedEvent>::Emit(this, {.onRewardedWatched = {this, &TalvaneOpsDemo::OnRewardedWatched},
-                                                  .onRewardedFailed = {this, &TalvaneOpsDemo::OnRewardedFailed}});
+    EventBus<RewardedRequestedEvent>::Emit(this,
+                                           {.onRewardedWatched = {this, &TalvaneOpsDemo::OnRewardedWatched},
+                                            .onRewardedFailed = {this, &TalvaneOpsDemo::OnRewardedFailed}});
     requestRewardedButton->SetInteractable(false);
 }
 
