@@ -6,6 +6,7 @@
 #include "platform/Cameras/Camera.h"
 #include "platform/Core/Random.h"
 #include "platform/Diagnostics/Log.h"
+#include "platform/Physics/Physics.h"
 #include "platform/Scene/Lifecycle.h"
 #include "platform/Scene/SceneLoader.h"
 #include "platform/Scene/Scenes.h"
@@ -82,7 +83,9 @@ void Engine::StepPhysics() {
     while (Scheduler::IsDue(Time::kPhysicsStep, _owedTime)) {
         _owedTime -= Time::kPhysicsStep;
         Lifecycle::RunPhysicsSteps();
+        Physics::Step();
     }
+    RigidBody::DrawAllBehind(Clamp01(1.0f - static_cast<float>(_owedTime) / Time::kPhysicsStep));
 }
 
 } // namespace Platform

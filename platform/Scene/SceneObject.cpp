@@ -51,6 +51,8 @@ SceneObject& SceneObject::SetTag(std::string tag) {
 SceneObject& SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) throw std::out_of_range("A layer is a number from 0 to 31");
     _layer = layer;
+    // Physics reads the layer with the pose.
+    MarkMoved();
     return *this;
 }
 

@@ -147,7 +147,7 @@ private:
 
     float BeginAt(Vector3 start) override {
         std::vector<Vector3> points{start};
-        for (const Vector3 waypoint : _waypoints()) {
+        for (const Vector3& waypoint : _waypoints()) {
             const Vector3 point = settings.isRelative ? start + waypoint : waypoint;
             if (point != points.back()) points.push_back(point);
         }
