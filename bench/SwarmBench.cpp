@@ -34,12 +34,14 @@ private:
 
 void BuildSwarm(SceneObject& root, int sphereCount, std::int64_t& contacts) {
     for (int i = 0; i < kBoxCount; ++i) {
-        const Vector3 position(static_cast<float>(i % 3 - 1) * 3.25f, 0.0f, static_cast<float>(i / 3) * 10.0f);
+        const Vector3 position(static_cast<float>(i % 3 - 1) * 3.25f, 0.0f,
+                               static_cast<float>(i / 3) * 10.0f);
         root.AddChild("Box", position).Add<BoxCollider>(Vector3(2.0f)).SetTrigger(true);
     }
     for (int i = 0; i < sphereCount; ++i) {
         const float z = kSpread * static_cast<float>(i) / static_cast<float>(sphereCount);
-        SceneObject& sphere = root.AddChild("Sphere", {static_cast<float>(i % kLaneCount - kLaneCount / 2), 0.0f, z});
+        SceneObject& sphere =
+            root.AddChild("Sphere", {static_cast<float>(i % kLaneCount - kLaneCount / 2), 0.0f, z});
         sphere.SetLayer(kSphereLayer).Add<SphereCollider>(0.3f).SetTrigger(true);
         sphere.Add<Flyer>(contacts);
         auto& body = sphere.Add<RigidBody>();
@@ -56,7 +58,8 @@ void BM_Swarm(benchmark::State& state) {
         Engine engine({.dataFolder = folder, .seed = 1});
         Physics::SetLayersMeet(kSphereLayer, kSphereLayer, false);
         const std::string scene = "Swarm" + std::to_string(Scenes::Count());
-        Scenes::Register(scene, [&](SceneObject& root) { BuildSwarm(root, static_cast<int>(state.range(0)), contacts); });
+        Scenes::Register(
+            scene, [&](SceneObject& root) { BuildSwarm(root, static_cast<int>(state.range(0)), contacts); });
         engine.Start({.firstScene = scene});
         for ([[maybe_unused]] auto iteration : state) engine.Frame(Time::kPhysicsStep);
     }

@@ -58,8 +58,8 @@ bool IsDebris(const Proxy& proxy) {
 
 bool MayMeet(const Proxy& a, const Proxy& b) {
     // Two colliders without a body are as equal here as two parts of one body.
-    return a.body != b.body && (a.isTrigger || b.isTrigger) && a.tree && b.tree && !IsDebris(a) && !IsDebris(b) &&
-           Physics::LayersMeet(a.layer, b.layer);
+    return a.body != b.body && (a.isTrigger || b.isTrigger) && a.tree && b.tree && !IsDebris(a) &&
+           !IsDebris(b) && Physics::LayersMeet(a.layer, b.layer);
 }
 
 void FindTouches(Proxy& mover, std::vector<Proxy*>& nearby, std::vector<Touch>& touches) {
@@ -78,7 +78,8 @@ void FindTouches(Proxy& mover, std::vector<Proxy*>& nearby, std::vector<Touch>& 
         Shape start = mover.shape;
         start.center -= travel;
         if (const auto hit = Sweep(start, travel, other->shape)) {
-            touches.push_back({pair, hit->share, glm::distance(start.center + travel * hit->share, other->shape.center)});
+            touches.push_back(
+                {pair, hit->share, glm::distance(start.center + travel * hit->share, other->shape.center)});
         }
     }
 }
@@ -116,7 +117,9 @@ void Send(Lifecycle::Contact contact, const Pair& pair) {
 
 void SendEntries(const std::vector<Touch>& touches) {
     std::vector<const RigidBody*> diverted;
-    const auto isDiverted = [&](const Proxy& proxy) { return std::ranges::count(diverted, proxy.body.Get()) > 0; };
+    const auto isDiverted = [&](const Proxy& proxy) {
+        return std::ranges::count(diverted, proxy.body.Get()) > 0;
+    };
     const auto resume = [&](const ContactHalt& halt, const Proxy& proxy) {
         if (!halt.Resume() && proxy.body) diverted.push_back(proxy.body.Get());
     };
@@ -135,7 +138,8 @@ void SendEntries(const std::vector<Touch>& touches) {
 void SendStays() {
     for (const Pair& pair : contacts) {
         if (pair.isNew || !pair.IsIntact()) continue;
-        if (Lifecycle::HearsStay(pair.first->collider.Object()) || Lifecycle::HearsStay(pair.second->collider.Object())) {
+        if (Lifecycle::HearsStay(pair.first->collider.Object()) ||
+            Lifecycle::HearsStay(pair.second->collider.Object())) {
             Send(Lifecycle::Contact::Stay, pair);
         }
     }

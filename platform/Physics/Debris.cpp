@@ -29,7 +29,8 @@ constexpr int kPoolSize = 256;
 
 std::unique_ptr<btConvexShape> MakeShape(const Shape& shape) {
     if (shape.radius > 0.0f) {
-        return std::make_unique<btCapsuleShape>(std::max(shape.radius, kLeastHalfSize), shape.halfSize.y * 2.0f);
+        return std::make_unique<btCapsuleShape>(std::max(shape.radius, kLeastHalfSize),
+                                                shape.halfSize.y * 2.0f);
     }
     return std::make_unique<btBoxShape>(ToBullet(glm::max(shape.halfSize, kLeastHalfSize)));
 }
@@ -59,8 +60,9 @@ public:
         _rigid.setUserIndex(layer);
         _rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
         if (kind == Kind::Piece) {
-            const float inner = std::max(
-                kLeastHalfSize, shape.radius + std::min({shape.halfSize.x, shape.halfSize.y, shape.halfSize.z}));
+            const float inner =
+                std::max(kLeastHalfSize,
+                         shape.radius + std::min({shape.halfSize.x, shape.halfSize.y, shape.halfSize.z}));
             _rigid.setCcdMotionThreshold(inner);
             _rigid.setCcdSweptSphereRadius(inner * 0.5f);
         }
@@ -102,19 +104,24 @@ public:
         ColliderIndex::Refresh(ColliderIndex::Motion::Travel);
         _nearby.clear();
         ColliderIndex::Collect(bounds, {}, Physics::LayersMeeting(layer), _nearby);
-        std::erase_if(_nearby, [&](const Proxy* proxy) { return proxy->body || _ground.contains(proxy->id); });
+        std::erase_if(_nearby,
+                      [&](const Proxy* proxy) { return proxy->body || _ground.contains(proxy->id); });
         std::ranges::sort(_nearby, {}, &Proxy::id);
         for (const Proxy* proxy : _nearby) {
-            _ground[proxy->id] = {proxy->collider, proxy, proxy->shape,
-                                  std::make_unique<Body>(_dynamics, proxy->shape, proxy->layer, Body::Kind::Ground)};
+            _ground[proxy->id] = {
+                proxy->collider, proxy, proxy->shape,
+                std::make_unique<Body>(_dynamics, proxy->shape, proxy->layer, Body::Kind::Ground)};
         }
     }
 
     void Step() {
         _dynamics.stepSimulation(Time::kPhysicsStep, 0);
         // What has changed is added anew when a piece comes near it.
-        if (std::erase_if(_ground, [](const auto& entry) { return !entry.second.IsCurrent(entry.first); }) == 0) return;
-        for (int i = 0; i < _dynamics.getNumCollisionObjects(); ++i) _dynamics.getCollisionObjectArray()[i]->activate();
+        if (std::erase_if(_ground, [](const auto& entry) { return !entry.second.IsCurrent(entry.first); }) ==
+            0)
+            return;
+        for (int i = 0; i < _dynamics.getNumCollisionObjects(); ++i)
+            _dynamics.getCollisionObjectArray()[i]->activate();
     }
 
 private:
@@ -133,7 +140,8 @@ private:
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
         const auto& a = *static_cast<const btCollisionObject*>(first->m_clientObject);
         const auto& b = *static_cast<const btCollisionObject*>(second->m_clientObject);
-        return a.isStaticObject() != b.isStaticObject() && Physics::LayersMeet(a.getUserIndex(), b.getUserIndex());
+        return a.isStaticObject() != b.isStaticObject() &&
+               Physics::LayersMeet(a.getUserIndex(), b.getUserIndex());
     }
 
     btDefaultCollisionConfiguration _configuration{SmallPools()};
@@ -147,7 +155,8 @@ private:
 
 std::weak_ptr<Debris::World> Debris::sharedWorld;
 
-Debris::Debris(SceneObject& object, Collider& solid) : _object(object), _solid(solid), _world(sharedWorld.lock()) {
+Debris::Debris(SceneObject& object, Collider& solid)
+    : _object(object), _solid(solid), _world(sharedWorld.lock()) {
     if (!_world) sharedWorld = _world = std::make_shared<World>();
     TakePose();
 }

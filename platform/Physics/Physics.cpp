@@ -73,7 +73,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius, LayerMask
     return Overlapping({.center = center, .radius = std::abs(radius)}, layers);
 }
 
-std::vector<Ref<Collider>> OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation, LayerMask layers) {
+std::vector<Ref<Collider>> OverlapBox(Vector3 center, Vector3 halfSize, Quaternion rotation,
+                                      LayerMask layers) {
     return Overlapping({center, rotation, glm::abs(halfSize)}, layers);
 }
 

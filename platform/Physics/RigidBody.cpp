@@ -110,7 +110,8 @@ void RigidBody::FollowDebris() {
 
 Collider* RigidBody::FindSolid() const {
     for (Collider* collider : Object().FindAllInChildren<Collider>()) {
-        if (!collider->IsTrigger() && collider->IsEnabled() && collider->AttachedBody() == this) return collider;
+        if (!collider->IsTrigger() && collider->IsEnabled() && collider->AttachedBody() == this)
+            return collider;
     }
     return nullptr;
 }

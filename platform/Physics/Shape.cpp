@@ -31,8 +31,9 @@ Vector3 GapBetweenBoxes(const Shape& first, const Shape& second) {
     secondBox.setImplicitShapeDimensions(ToBullet(second.halfSize));
     const Vector3 apart = second.center - first.center;
     btGjkEpaSolver2::sResults closest{};
-    const bool areApart = btGjkEpaSolver2::Distance(&firstBox, ToBullet(first.rotation, {}), &secondBox,
-                                                    ToBullet(second.rotation, apart), ToBullet(-apart), closest);
+    const bool areApart =
+        btGjkEpaSolver2::Distance(&firstBox, ToBullet(first.rotation, {}), &secondBox,
+                                  ToBullet(second.rotation, apart), ToBullet(-apart), closest);
     return areApart ? FromBullet(closest.witnesses[1] - closest.witnesses[0]) : Vector3();
 }
 
