@@ -3,9 +3,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/Animation/Animated.h"
 #include "platform/Cameras/Camera.h"
 #include "platform/Core/Random.h"
 #include "platform/Diagnostics/Log.h"
+#include "platform/Navigation/NavigationAgent.h"
 #include "platform/Physics/Physics.h"
 #include "platform/Scene/Lifecycle.h"
 #include "platform/Scene/SceneLoader.h"
@@ -24,6 +26,7 @@ namespace {
 
 /// A scene is drawn once before its first frame runs.
 void PoseNewcomers() {
+    Animated::PoseNew();
     Camera::PlaceNew();
 }
 
@@ -69,6 +72,8 @@ void Engine::Frame(float realDelta) {
     Lifecycle::RunFrames();
     Scheduler::Run();
     Tweens::UpdateAll();
+    Animated::UpdateAll();
+    NavigationAgent::UpdateAll(Time::Delta());
     Lifecycle::RunLateFrames();
     Camera::UpdateAll(Time::Delta());
     Lifecycle::RunDueDestructions();
