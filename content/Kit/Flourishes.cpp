@@ -72,8 +72,9 @@ ParticleImage& AddSparkles(SceneObject& parent, const Place& place, Color color)
 ParticleImage& AddConfetti(SceneObject& parent, const Place& place) {
     auto& confetti = AddElement(parent, "Confetti", place).Add<ParticleImage>();
     confetti.palette = {kGold, kPink, kBlue, kGreen, kOrange, kWhite};
+    confetti.sprite = Icons::kScrap;
     confetti.count = 70;
-    confetti.size = 16.0f;
+    confetti.size = 20.0f;
     confetti.spread = 280.0f;
     confetti.fall = 420.0f;
     confetti.spin = 900.0f;

@@ -31,14 +31,16 @@ Label& AddFieldText(SceneObject& field, std::string text, float rightInset = kTe
     return label;
 }
 
-/// Below the drop-down, or as near to that as the view allows.
+/// Below the drop-down, or above it where there is no room.
 Place OptionsPlace(const Dropdown& dropdown) {
     const Rect field = dropdown.Object().Get<RectTransform>().ScreenRect();
     const float rows = std::min(static_cast<float>(dropdown.Options().size()), kMostOptionsShown);
     const Vector2 size{field.size.x / Canvas::ScaleFactor(),
                        rows * kTouchSize + 2.0f * (kListPadding + kOutline)};
     const Vector2 corner = field.position / Canvas::ScaleFactor();
-    return BottomLeft(size, {corner.x, std::max(corner.y - size.y - 4.0f, kBannerHeight)});
+    const float below = corner.y - kOutline - size.y;
+    const float above = corner.y + kOutline + field.size.y / Canvas::ScaleFactor();
+    return BottomLeft(size, {corner.x, below >= kBannerHeight ? below : above});
 }
 
 void BuildOptions(SceneObject& list, Dropdown& dropdown) {

@@ -56,6 +56,7 @@ inline const Sprite kGear{"icons/Gear"};
 
 // White, to be tinted.
 inline const Sprite kSparkle{"decor/Sparkle"};
+inline const Sprite kScrap{"decor/Scrap"};
 inline const Sprite kRays{"decor/Rays"};
 inline const Sprite kGlow{"decor/Glow"};
 inline const Sprite kPattern{"decor/Pattern"};

@@ -20,7 +20,7 @@ public:
         Color color;
     };
 
-    /// Without one they are scraps of confetti.
+    /// Drawn square; without one they are plain.
     Sprite sprite;
     /// Each takes one of these, when there are any.
     std::vector<Color> palette;

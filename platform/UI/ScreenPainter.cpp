@@ -31,7 +31,6 @@ constexpr float kOutlineDrop = 0.4f;
 constexpr float kGlyphEdge = 0.5f;
 /// The distance field's change over one em.
 constexpr float kFieldPerEm = 0.5f / FontAtlas::kSpread;
-constexpr float kConfettiAspect = 0.55f;
 
 Rect Grown(const Rect& rect, Vector2 margin) {
     return {rect.position - margin, rect.size + 2.0f * margin};
@@ -285,8 +284,7 @@ void DrawLabel(const Label& label, const Element& element, ScreenMesh& mesh) {
 void DrawParticles(const ParticleImage& emitter, Element element, ScreenMesh& mesh, SpriteAtlas& sprites) {
     const float pixels = Canvas::ScaleFactor();
     const SpriteRegion region = sprites.Find(emitter.sprite, Vector2(emitter.size * pixels));
-    const Vector2 half{0.5f, emitter.sprite ? 0.5f : 0.5f * kConfettiAspect};
-    const Rect area{-half, 2.0f * half};
+    const Rect area{Vector2(-0.5f), Vector2(1.0f)};
     element.clip = {{}, Canvas::Size() * pixels};
     for (const ParticleImage::Particle& particle : emitter.Particles()) {
         const float angle = glm::radians(particle.degrees);
