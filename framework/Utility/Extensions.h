@@ -5,5 +5,6 @@
 #include "framework/Utility/CollectionExtensions.h"
 #include "framework/Utility/ObjectSummary.h"
 #include "framework/Utility/SceneExtensions.h"
+#include "framework/Utility/TypeExtensions.h"
 #include "framework/Utility/TypeNames.h"
 #include "framework/Utility/ValueExtensions.h"

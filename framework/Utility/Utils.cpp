@@ -6,6 +6,7 @@
 
 #include "platform/Core/Random.h"
 #include "platform/Text/Format.h"
+#include "platform/Tween/Tween.h"
 
 namespace Korvale::Varnel::Common::inline Utility::Utils {
 namespace {
@@ -64,6 +65,10 @@ int GetRandomIntExcept(int minInclusive, int maxExclusive, int except) {
 int GetRandomIntExcept(int minInclusive, int maxExclusive, std::span<const int> except) {
     return ConditionalGenerate([&](int value) { return std::ranges::find(except, value) == except.end(); },
                                [&] { return Random().Range(minInclusive, maxExclusive); });
+}
+
+bool IsActiveAndPlaying(const Tween& tween) {
+    return tween.IsActive() && tween.IsPlaying();
 }
 
 void RequireSingleResource(std::size_t count, const std::type_info& type) {

@@ -1,0 +1,41 @@
+#include "content/Game.h"
+
+#include "content/Scenes/DragDemoScene.h"
+#include "content/Scenes/FirstGameScene.h"
+#include "content/Scenes/SplashScene.h"
+#include "framework/Configuration/StartupConfigurator.h"
+#include "framework/EventBus/EventBusConfigModule.h"
+#include "framework/LevelManagement/Loaders/SceneLevelLoader.h"
+#include "framework/LevelManagement/Loaders/TemplateLevelLoader.h"
+#include "framework/ModuleManagement/Bootstrapper.h"
+#include "framework/SplashScreen/SplashScreenConfigModule.h"
+
+namespace Content {
+namespace {
+
+using namespace Korvale::Varnel::Common;
+
+/// The classes that data/resources/ModuleRegistry.json may name.
+void RegisterModuleTypes() {
+    ModuleRegistry::RegisterTypes<StartupConfigurator, EventBusConfigModule, SplashScreenConfigModule>();
+    ModuleRegistry::RegisterTypes<LevelServiceLocator, ProgressionManager, SceneLevelLoader,
+                                  SceneLevelDatabase, TemplateLevelLoader, TemplateLevelDatabase>();
+}
+
+void RegisterScenes() {
+    // The engine starts in the first, and the splash screen leads to the second.
+    Scenes::Register("Splash", BuildSplashScene);
+    Scenes::Register("FirstGameScene", BuildFirstGameScene);
+
+    Scenes::Register("DragDemo", BuildDragDemoScene);
+}
+
+} // namespace
+
+Platform::Startup GameStartup(std::string firstScene) {
+    RegisterModuleTypes();
+    RegisterScenes();
+    return {.beforeFirstScene = Bootstrapper::Bootstrap, .firstScene = std::move(firstScene)};
+}
+
+} // namespace Content

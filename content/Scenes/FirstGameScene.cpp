@@ -1,0 +1,22 @@
+#include "content/Scenes/FirstGameScene.h"
+
+#include "framework/GameParameters/GameParameterTable.h"
+#include "framework/LevelManagement/LoadFirstLevelOnInit.h"
+#include "platform/Data/Assets.h"
+
+namespace Content {
+
+using namespace Korvale::Varnel::Common;
+
+void AddGameParameterTable(SceneObject& root) {
+    auto& table = root.AddChild("GameParameterTable").Add<GameParameterTable>();
+    table.parameters = Assets::Json("tables/GameParameters").As<std::vector<GameParameter>>();
+}
+
+void BuildFirstGameScene(SceneObject& root) {
+    // The table comes first, because the others may read it as soon as they are enabled.
+    AddGameParameterTable(root);
+    root.AddChild("LoadFirstLevel").Add<LoadFirstLevelOnInit>();
+}
+
+} // namespace Content
