@@ -60,7 +60,7 @@ ButtonParts AddRoundButton(SceneObject& parent, std::string name, const Place& p
 
 ButtonParts AddQuietButton(SceneObject& parent, std::string name, const Place& place, std::string text) {
     const ButtonParts parts =
-        AddButton(parent, std::move(name), place, {kSlate.WithAlpha(0.4f), {}, std::move(text), kBodyText});
+        AddButton(parent, std::move(name), place, {kDusk.WithAlpha(0.75f), {}, std::move(text), kBodyText});
     parts.body.shape = {.cornerRadius = kRound};
     Fill().ApplyTo(parts.content);
     return parts;

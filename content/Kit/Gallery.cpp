@@ -80,7 +80,7 @@ SceneObject& AddOffer(SceneObject& root, const Image& purse) {
 
 void BuildGallery(SceneObject& root) {
     SceneObject& canvas = AddCanvas(root, "Gallery");
-    AddPage(canvas);
+    AddPage(canvas, kBlue);
     SceneObject& pills = AddRow(canvas, "Pills", TopStrip(kTopBarHeight));
     const Image& purse = AddPill(pills, "Money", Sized(160, 48), Icons::kCoin, "12.5K").icon;
     AddPill(pills, "Hearts", Sized(160, 48), Icons::kHeart, "340");

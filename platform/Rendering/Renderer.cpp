@@ -29,7 +29,11 @@ DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight) {
     passes.sprites.BeginFrame();
     DrawContext context{passes.viewOrigin, passes.viewSize, passes.sprites, passes.font};
 
-    passes.world.Draw(context);
+    if (ScreenPainter::HidesWorld()) {
+        WorldCanvas::ShowNothing(context.viewOrigin, context.viewSize);
+    } else {
+        passes.world.Draw(context);
+    }
     passes.screens.Draw(context);
     return context.stats;
 }

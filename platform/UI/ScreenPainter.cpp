@@ -1,5 +1,6 @@
 #include "platform/UI/ScreenPainter.h"
 
+#include "platform/Engine/Application.h"
 #include "platform/Time/Time.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/Image.h"
@@ -300,7 +301,17 @@ void DrawParticles(const ParticleImage& emitter, Element element, ScreenMesh& me
     }
 }
 
+bool HidesAllBelow(const Element& element) {
+    const bool isUpright = element.basis[0].y == 0.0f && element.basis[1].x == 0.0f;
+    if (!isUpright || glm::any(glm::lessThan(element.VisibleRect().size, Screen::Size() - 0.5f))) return false;
+    const auto* image = element.object->Find<Image>();
+    if (!image || !image->IsEnabled() || image->sprite || image->fillAmount < 1.0f) return false;
+    const Shape& shape = image->shape;
+    return shape.cornerRadius <= 0.0f && shape.borderWidth <= 0.0f && (image->color * shape.shade * element.tint).a >= 1.0f;
+}
+
 void DrawElement(const Element& element, ScreenMesh& mesh, SpriteAtlas& sprites) {
+    if (HidesAllBelow(element)) mesh.Clear();
     if (element.tint.a < kLeastOpacity) return;
     Element reach = element;
     reach.rect = Grown(element.rect, Vector2(kOverhang));
@@ -335,12 +346,20 @@ ScreenPainter::ScreenPainter()
                 ShaderProgram("Screen", "PICTURE"), ShaderProgram("Screen", "TEXT")},
       _quads{2, 2, 4, 4, 4, 4, 1} {}
 
+bool ScreenPainter::HidesWorld() {
+    bool isHidden = false;
+    Element::ForEach([&](const Element& element) { isHidden = isHidden || HidesAllBelow(element); });
+    return isHidden;
+}
+
 void ScreenPainter::Draw(DrawContext& context) {
     const Vector2 viewSize = context.viewSize;
     _mesh.Clear();
     Element::ForEach([&](const Element& element) { DrawElement(element, _mesh, context.sprites); });
     for (const ImmediateLabel& label : ImmediateLabel::Shown()) DrawImmediate(label, viewSize, _mesh);
 
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const ScreenMesh::Batch& batch : _mesh.Batches()) {
         const ShaderProgram& program = _programs[static_cast<std::size_t>(batch.brush)];
         program.Use();

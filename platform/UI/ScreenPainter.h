@@ -14,6 +14,9 @@ class ScreenPainter {
 public:
     ScreenPainter();
 
+    /// Whether something opaque fills the whole view, as a page does.
+    static bool HidesWorld();
+
     void Draw(DrawContext& context);
 
 private:

@@ -53,11 +53,15 @@ void WorldCanvas::SmoothEdges(DrawStats& stats) {
 void WorldCanvas::Show(glm::ivec2 viewOrigin) {
     // Samples can only be resolved in place and into the same format, which the window may not have.
     if (_samples > 0 || getenv("NOAA")) Copy(*_drawn, _smoothed->Framebuffer(), {0, 0});
+    ShowNothing(viewOrigin, _drawn->Size());
+    Copy(*_smoothed, 0, viewOrigin);
+}
+
+void WorldCanvas::ShowNothing(glm::ivec2 viewOrigin, glm::ivec2 viewSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    Copy(*_smoothed, 0, viewOrigin);
-    glViewport(viewOrigin.x, viewOrigin.y, _drawn->Size().x, _drawn->Size().y);
+    glViewport(viewOrigin.x, viewOrigin.y, viewSize.x, viewSize.y);
     glDisable(GL_DEPTH_TEST);
 }
 

@@ -19,6 +19,8 @@ public:
     void SmoothEdges(DrawStats& stats);
     /// Copies the picture into the view, with bars around it, and leaves the window bound.
     void Show(glm::ivec2 viewOrigin);
+    /// Leaves the window bound, with nothing but the colour of the bars, and ready for the screens.
+    static void ShowNothing(glm::ivec2 viewOrigin, glm::ivec2 viewSize);
 
 private:
     int _samples;

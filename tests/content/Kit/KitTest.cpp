@@ -4,8 +4,10 @@
 #include "platform/Rendering/Bitmap.h"
 #include "platform/Rendering/Renderer.h"
 #include "platform/Time/Time.h"
+#include "platform/UI/ImmediateLabel.h"
 #include "platform/UI/Inspection.h"
 #include "platform/UI/Mask.h"
+#include "platform/UI/ScreenPainter.h"
 #include "tests/support/ScreenTest.h"
 
 namespace Testing {
@@ -243,7 +245,12 @@ TEST_F(KitTest, DrawsInOrderWithMasksFillsAndGreyAndTheGalleryWithinBudget) {
         clock.fillMethod = FillMethod::Radial;
         clock.fillAmount = 0.75f;
         AddPatch(canvas, "Grey", BottomLeft({100, 100}, {300, 0}), red).grayscale = 1.0f;
+        Image& sliced = AddIcon(canvas, Icons::kScrap, BottomLeft({400, 100}, {0, 100}));
+        sliced.slice = 0.45f;
+        sliced.fillMethod = FillMethod::Vertical;
+        sliced.fillAmount = 0.5f;
     });
+    ImmediateLabel::Show({{{0, 0}, {200, 200}}, "I", 200.0f});
     renderer.Draw(540, 960);
     const Bitmap view = renderer.Capture();
     const auto colorAt = [&](int x, int y) {
@@ -251,13 +258,16 @@ TEST_F(KitTest, DrawsInOrderWithMasksFillsAndGreyAndTheGalleryWithinBudget) {
     };
     const std::array<int, 3> probes[] = {{20, 50, 0xFF0000},  {5, 5, 0},    {50, 50, 0xFFFFFF},
                                          {145, 50, 0xFF0000}, {155, 50, 0}, {275, 75, 0xFF0000},
-                                         {225, 25, 0xFF0000}, {225, 75, 0}};
+                                         {225, 25, 0xFF0000}, {225, 75, 0}, {12, 145, 0xFFFFFF}, {12, 155, 0}, {28, 860, 0xFFFFFF}};
     for (const auto& [x, y, color] : probes) EXPECT_EQ(colorAt(x, y), color) << x << ", " << y;
     EXPECT_GT(view.At(350, 50).g, 0);
     EXPECT_EQ(view.At(350, 50).r, view.At(350, 50).g);
 
     LoadScene(BuildGallery);
     Tap("Gift");
+    EXPECT_TRUE(ScreenPainter::HidesWorld());
+    FindWithName("Gallery")->Add<PanelGroup>().color.a = 0.9f;
+    EXPECT_FALSE(ScreenPainter::HidesWorld());
     Wait(0.5f);
     EXPECT_LE(renderer.Draw(540, 960).drawCalls, 30);
 }
