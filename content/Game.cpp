@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/Kit/Gallery.h"
 #include "content/Scenes/DragDemoScene.h"
 #include "content/Scenes/FirstGameScene.h"
 #include "content/Scenes/SplashScene.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
     Scenes::Register("FirstGameScene", BuildFirstGameScene);
 
     Scenes::Register("DragDemo", BuildDragDemoScene);
+    Scenes::Register("KitGallery", Kit::BuildGallery);
 }
 
 } // namespace

@@ -303,11 +303,13 @@ void DrawParticles(const ParticleImage& emitter, Element element, ScreenMesh& me
 
 bool HidesAllBelow(const Element& element) {
     const bool isUpright = element.basis[0].y == 0.0f && element.basis[1].x == 0.0f;
-    if (!isUpright || glm::any(glm::lessThan(element.VisibleRect().size, Screen::Size() - 0.5f))) return false;
+    if (!isUpright || glm::any(glm::lessThan(element.VisibleRect().size, Screen::Size() - 0.5f)))
+        return false;
     const auto* image = element.object->Find<Image>();
     if (!image || !image->IsEnabled() || image->sprite || image->fillAmount < 1.0f) return false;
     const Shape& shape = image->shape;
-    return shape.cornerRadius <= 0.0f && shape.borderWidth <= 0.0f && (image->color * shape.shade * element.tint).a >= 1.0f;
+    return shape.cornerRadius <= 0.0f && shape.borderWidth <= 0.0f &&
+           (image->color * shape.shade * element.tint).a >= 1.0f;
 }
 
 void DrawElement(const Element& element, ScreenMesh& mesh, SpriteAtlas& sprites) {

@@ -256,9 +256,10 @@ TEST_F(KitTest, DrawsInOrderWithMasksFillsAndGreyAndTheGalleryWithinBudget) {
     const auto colorAt = [&](int x, int y) {
         return view.At(x, y).r << 16 | view.At(x, y).g << 8 | view.At(x, y).b;
     };
-    const std::array<int, 3> probes[] = {{20, 50, 0xFF0000},  {5, 5, 0},    {50, 50, 0xFFFFFF},
-                                         {145, 50, 0xFF0000}, {155, 50, 0}, {275, 75, 0xFF0000},
-                                         {225, 25, 0xFF0000}, {225, 75, 0}, {12, 145, 0xFFFFFF}, {12, 155, 0}, {28, 860, 0xFFFFFF}};
+    const std::array<int, 3> probes[] = {{20, 50, 0xFF0000},  {5, 5, 0},          {50, 50, 0xFFFFFF},
+                                         {145, 50, 0xFF0000}, {155, 50, 0},       {275, 75, 0xFF0000},
+                                         {225, 25, 0xFF0000}, {225, 75, 0},       {12, 145, 0xFFFFFF},
+                                         {12, 155, 0},        {28, 860, 0xFFFFFF}};
     for (const auto& [x, y, color] : probes) EXPECT_EQ(colorAt(x, y), color) << x << ", " << y;
     EXPECT_GT(view.At(350, 50).g, 0);
     EXPECT_EQ(view.At(350, 50).r, view.At(350, 50).g);
