@@ -43,8 +43,7 @@ public:
                                 SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(
-                fmt::format("there is no display to open a window on ({}); start the game from a desktop, or "
-                            "set DISPLAY or WAYLAND_DISPLAY",
+                fmt::format("There is no display to open a window on ({}): start the game from a desktop, or set DISPLAY.",
                             SDL_GetError()));
         }
     }
@@ -55,7 +54,7 @@ public:
 
 [[noreturn]] void FailWithoutContext() {
     throw std::runtime_error(fmt::format(
-        "OpenGL ES 3.0 is not available ({}); install your graphics driver, or Mesa's libgl1-mesa-dri",
+        "OpenGL ES 3.0 is not available ({}): install your graphics driver, or Mesa's libgl1-mesa-dri.",
         SDL_GetError()));
 }
 

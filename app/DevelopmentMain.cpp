@@ -1,0 +1,5 @@
+#include "app/Launch.h"
+
+int main(int argc, char** argv) {
+    return App::Launch(argc, argv, Platform::Flavour::Development);
+}
