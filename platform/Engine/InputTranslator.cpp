@@ -119,7 +119,7 @@ int InputTranslator::FreePointerId() const {
 
 void InputTranslator::ReleaseAll() {
     for (const Contact& contact : _contacts) {
-        Input::Queue(PointerInput{Phase::Up, contact.pointerId, contact.position});
+        Input::Queue(PointerInput{Phase::Up, contact.pointerId, contact.position, /*isCancelled=*/true});
     }
     _contacts.clear();
 }

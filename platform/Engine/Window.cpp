@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -134,7 +135,7 @@ PixelSize PortraitView(PixelSize surface) {
 
 struct Window::Device {
     explicit Device(const WindowOptions& options)
-        : video(options.isOffscreen),
+        : isOffscreen(options.isOffscreen), video(isOffscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
         if (!context) FailWithoutContext();
@@ -149,6 +150,7 @@ struct Window::Device {
         input.SetGeometry(points, surface, view);
     }
 
+    bool isOffscreen;
     Video video;
     Owned<SDL_Window> window;
     Owned<void> context;
@@ -194,6 +196,8 @@ void Window::PollEvents() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(_device->window.get());
+    // No display waits for an offscreen frame, so its cost would go unnoticed.
+    if (_device->isOffscreen) glFinish();
 }
 
 } // namespace Platform

@@ -12,6 +12,8 @@ SceneObject& ActiveRoot();
 void LoadNow(int buildIndex);
 /// Carries out the loads and unloads asked for during the frame.
 void RunRequests();
+/// Whether a scene that was asked for could not be built.
+bool HasFailed();
 /// Destroys every object, survivors last, and forgets the build's scenes.
 void Shutdown();
 

@@ -34,6 +34,7 @@ std::deque<BuildScene> buildScenes;
 std::vector<LoadRequest> loadRequests;
 std::vector<UnloadRequest> unloadRequests;
 int loadCount = 0;
+bool hasFailed = false;
 
 /// Owned. The survivors' root comes first, and each other is named by its scene's path.
 std::vector<SceneObject*>& GetRoots() {
@@ -162,7 +163,13 @@ void SceneLoader::RunRequests() {
         if (SceneObject* root = FindLoaded(request.path)) RemoveRoot(*root);
         Guarded(request.onDone);
     }
-    for (const LoadRequest request : std::exchange(loadRequests, {})) Guarded([&] { CarryOut(request); });
+    for (const LoadRequest request : std::exchange(loadRequests, {})) {
+        if (!Guarded([&] { CarryOut(request); })) hasFailed = true;
+    }
+}
+
+bool SceneLoader::HasFailed() {
+    return hasFailed;
 }
 
 void SceneLoader::Shutdown() {
