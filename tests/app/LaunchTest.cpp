@@ -1,0 +1,72 @@
+#include <csignal>
+
+#include "platform/Data/Assets.h"
+#include "tests/app/WindowedGame.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+class LaunchTest : public WindowedGame {
+protected:
+    void ExpectRefusal(const std::vector<std::string>& flags, Process::Environment changes, std::string_view advice) {
+        SCOPED_TRACE(advice);
+        std::vector<std::string> command{Program("glimmerlane"), "--data-dir", folder.Path()};
+        command.insert(command.end(), flags.begin(), flags.end());
+        changes.merge(Environment());
+
+        Process refused(command, changes);
+        EXPECT_EQ(refused.Wait(), 1);
+        EXPECT_THAT(refused.Errors(), HasSubstr(advice));
+        EXPECT_EQ(std::ranges::count(refused.Errors(), '\n'), 1) << refused.Errors();
+    }
+};
+
+TEST(Flags, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [flag, answer] : {std::pair{"--help", "--data-dir"}, {"--version", "Glimmerlane 1."}}) {
+        Process game({Program("glimmerlane"), flag}, {{"DISPLAY", {}}});
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_THAT(game.Output(), HasSubstr(answer));
+    }
+}
+
+TEST_F(LaunchTest, WrongFlagsAreRefusedInOneSentence) {
+    ExpectRefusal({"--fullscreen"}, {}, "--fullscreen; --help");
+    ExpectRefusal({"--editor"}, {}, "--editor; --help");
+    ExpectRefusal({"--size", "big"}, {}, "not \"big\"");
+}
+
+TEST_F(LaunchTest, AMachineWithoutADisplayOrADriverIsToldWhatToDo) {
+    ExpectRefusal({}, {{"DISPLAY", {}}}, "set DISPLAY");
+    ExpectRefusal({}, {{"SDL_VIDEODRIVER", "dummy"}}, "install your graphics driver");
+}
+
+TEST_F(LaunchTest, AMissingDataFileIsNamed) {
+    for (const std::string file : {"pictures/AppIcon.svg", "levels/Level01.json"}) {
+        const TempFolder data;
+        std::filesystem::copy(Platform::Assets::Folder() / "", data.Path(), std::filesystem::copy_options::recursive);
+        if (!std::filesystem::remove(data.Path() / file)) continue;
+        ExpectRefusal({}, {{"GLIMMERLANE_ASSETS", data.Path()}}, "data/" + file);
+    }
+}
+
+TEST_F(LaunchTest, ASecondInstanceIsRefusedAndTheFirstPlaysOn) {
+    Launch();
+    ExpectRefusal({}, {}, "already running");
+    EXPECT_TRUE(game->IsRunning());
+}
+
+TEST_F(LaunchTest, WithoutSoundItRunsUntilASignalEndsItCleanly) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ASSERT_TRUE(Eventually([this] { return ColorAt({0.5f, 0.5f}) == 0; }));
+        Launch();
+        EXPECT_TRUE(Logs("no sound device"));
+        game->Signal(signal);
+        EXPECT_EQ(game->Wait(), 0) << game->Errors();
+        EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("error")));
+    }
+}
+
+} // namespace
+} // namespace Testing
