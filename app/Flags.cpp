@@ -1,6 +1,7 @@
 #include "app/Flags.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 namespace App {
 
