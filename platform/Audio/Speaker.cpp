@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -65,6 +66,10 @@ struct Speaker::Mixer {
 };
 
 Speaker::Speaker() {
+    // Without a sound card only a sound server can help, and ALSA would fill the terminal with complaints.
+    if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored)) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio", SDL_HINT_DEFAULT);
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver ||
         Mix_OpenAudioDevice(Synthesiser::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {

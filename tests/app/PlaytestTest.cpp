@@ -1,0 +1,77 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/Data/Assets.h"
+#include "tests/app/WindowedGame.h"
+
+namespace Testing {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+const Process::Environment kNoDisplay{{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+
+Process RunPlaytest(std::string_view script, std::vector<std::string> flags = {}) {
+    flags.insert(flags.begin(), Program("playtest"));
+    return Process(flags, kNoDisplay, script);
+}
+
+TEST(Playtest, TheSameScriptGivesTheSameStateDrawnOrNot) {
+    const TempFolder shots;
+    const std::string script = "wait 8\nmonkey 20\n{}monkey 10\nstate\n";
+    const auto shot = shots.Path() / "new folder/monkey.png";
+    Process plain = RunPlaytest(fmt::format(fmt::runtime(script), ""));
+    Process drawn = RunPlaytest(fmt::format(fmt::runtime(script), "shot " + shot.string() + "\n"));
+
+    ASSERT_EQ(plain.Wait(), 0) << plain.Errors();
+    ASSERT_EQ(drawn.Wait(), 0) << drawn.Errors();
+    EXPECT_EQ(plain.Output(), drawn.Output());
+    EXPECT_GT(json::parse(plain.Output()).at("objects"), 0);
+    EXPECT_THAT(ReadText(shot), testing::StartsWith("\x89PNG"));
+}
+
+TEST(Playtest, StatsCoverTheTimeSinceTheLastOnes) {
+    Process run = RunPlaytest("wait 0.5\nstats\nwait 0.1\nstats\n", {"--render", "--size", "180x320"});
+    ASSERT_EQ(run.Wait(), 0) << run.Errors();
+
+    const json last = json::parse(run.Output().substr(run.Output().find('\n')));
+    EXPECT_EQ(last.at("frames"), 6);
+    EXPECT_GT(last.at("drawCalls"), 0);
+    EXPECT_GT(last.at("rssMb"), 0);
+}
+
+TEST(Playtest, AFailedCommandEndsTheScriptAndNamesItsLine) {
+    Process run = RunPlaytest("# nothing\nwait 1\ntap Unicorn\nstate\n");
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_THAT(run.Errors(), HasSubstr("line 3: tap Unicorn"));
+    EXPECT_EQ(run.Output(), "");
+}
+
+TEST(Playtest, ALoggedErrorFailsTheRunUnlessAllowed) {
+    const TempFolder data;
+    std::filesystem::copy(Platform::Assets::Folder() / "", data.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(data.Path() / "levels");
+    const Process::Environment withoutLevels{{"GLIMMERLANE_ASSETS", data.Path()}};
+
+    Process strict({Program("playtest")}, withoutLevels, "wait 0\nwait 10\n");
+    EXPECT_EQ(strict.Wait(), 1);
+    EXPECT_THAT(strict.Errors(), HasSubstr("line 2: wait 10: the game logged an error"));
+
+    Process lenient({Program("playtest"), "--allow-errors"}, withoutLevels, "wait 10\nstate\n");
+    ASSERT_EQ(lenient.Wait(), 0) << lenient.Errors();
+    EXPECT_GT(json::parse(lenient.Output()).at("errors"), 0);
+}
+
+TEST(Playtest, WrongFlagsAreRefused) {
+    const std::vector<std::string> cases[] = {
+        {"--ads", "some"}, {"--now", "noon"}, {"--size", "1x1"}, {"--scene", "Nowhere"}, {"missing.play"}};
+    for (const auto& flags : cases) {
+        Process run = RunPlaytest("", flags);
+        EXPECT_EQ(run.Wait(), 1);
+        EXPECT_THAT(run.Errors(), HasSubstr(flags.back()));
+    }
+}
+
+} // namespace
+} // namespace Testing
