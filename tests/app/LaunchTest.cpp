@@ -1,6 +1,6 @@
 #include <csignal>
 
-#include "platform/Data/Assets.h"
+#include "tests/app/Programs.h"
 #include "tests/app/WindowedGame.h"
 
 namespace Testing {
@@ -43,10 +43,9 @@ TEST_F(LaunchTest, AMachineWithoutADisplayOrADriverIsToldWhatToDo) {
 }
 
 TEST_F(LaunchTest, AMissingDataFileIsNamed) {
-    for (const std::string file : {"pictures/AppIcon.svg", "levels/Level01.json"}) {
-        const TempFolder data;
-        std::filesystem::copy(Platform::Assets::Folder() / "", data.Path(), std::filesystem::copy_options::recursive);
-        if (!std::filesystem::remove(data.Path() / file)) continue;
+    // One is needed at once, the other only after the splash screen.
+    for (const std::string file : {"pictures/AppIcon.svg", "tables/GameParameters.json"}) {
+        const DataWithout data(file);
         ExpectRefusal({}, {{"GLIMMERLANE_ASSETS", data.Path()}}, "data/" + file);
     }
 }

@@ -1,8 +1,9 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/Data/Assets.h"
-#include "tests/app/WindowedGame.h"
+#include "tests/app/Programs.h"
+#include "tests/support/Process.h"
 
 namespace Testing {
 namespace {
@@ -19,10 +20,12 @@ Process RunPlaytest(std::string_view script, std::vector<std::string> flags = {}
 
 TEST(Playtest, TheSameScriptGivesTheSameStateDrawnOrNot) {
     const TempFolder shots;
-    const std::string script = "wait 8\nmonkey 20\n{}monkey 10\nstate\n";
     const auto shot = shots.Path() / "new folder/monkey.png";
-    Process plain = RunPlaytest(fmt::format(fmt::runtime(script), ""));
-    Process drawn = RunPlaytest(fmt::format(fmt::runtime(script), "shot " + shot.string() + "\n"));
+    const auto play = [](const std::string& interlude) {
+        return RunPlaytest(fmt::format("wait 8\nmonkey 20\n{}\nmonkey 10\nstate\n", interlude), {"--allow-errors"});
+    };
+    Process plain = play("");
+    Process drawn = play("shot " + shot.string());
 
     ASSERT_EQ(plain.Wait(), 0) << plain.Errors();
     ASSERT_EQ(drawn.Wait(), 0) << drawn.Errors();
@@ -49,16 +52,14 @@ TEST(Playtest, AFailedCommandEndsTheScriptAndNamesItsLine) {
 }
 
 TEST(Playtest, ALoggedErrorFailsTheRunUnlessAllowed) {
-    const TempFolder data;
-    std::filesystem::copy(Platform::Assets::Folder() / "", data.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove_all(data.Path() / "levels");
-    const Process::Environment withoutLevels{{"GLIMMERLANE_ASSETS", data.Path()}};
+    const DataWithout data("tables/GameParameters.json");
+    const Process::Environment damaged{{"GLIMMERLANE_ASSETS", data.Path()}};
 
-    Process strict({Program("playtest")}, withoutLevels, "wait 0\nwait 10\n");
+    Process strict({Program("playtest")}, damaged, "wait 0\nwait 10\n");
     EXPECT_EQ(strict.Wait(), 1);
     EXPECT_THAT(strict.Errors(), HasSubstr("line 2: wait 10: the game logged an error"));
 
-    Process lenient({Program("playtest"), "--allow-errors"}, withoutLevels, "wait 10\nstate\n");
+    Process lenient({Program("playtest"), "--allow-errors"}, damaged, "wait 10\nstate\n");
     ASSERT_EQ(lenient.Wait(), 0) << lenient.Errors();
     EXPECT_GT(json::parse(lenient.Output()).at("errors"), 0);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "tests/app/Programs.h"
+
 namespace Testing {
 
 using namespace Platform;
@@ -15,21 +17,13 @@ glm::ivec2 ToPixel(Vector2 place, PixelSize size) {
 
 } // namespace
 
-std::string Program(std::string_view name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / name;
-}
-
 void WindowedGame::Launch(std::string_view program, const std::vector<std::string>& flags) {
-    std::vector<std::string> command = Command(program);
+    std::vector<std::string> command{Program(program), "--data-dir", folder.Path(), "--size", fmt::format("{}x{}", kSize.width, kSize.height)};
     command.insert(command.end(), flags.begin(), flags.end());
     game.emplace(command, Environment());
 
     const bool hasAnswered = Eventually([this] { return ColorAt({0.5f, 0.5f}) != 0 || !game->IsRunning(); });
     if (!hasAnswered || !game->IsRunning()) throw std::runtime_error("The game shows nothing: " + game->Errors());
-}
-
-std::vector<std::string> WindowedGame::Command(std::string_view program) const {
-    return {Program(program), "--data-dir", folder.Path(), "--size", fmt::format("{}x{}", kSize.width, kSize.height)};
 }
 
 Process::Environment WindowedGame::Environment() const {

@@ -9,9 +9,6 @@
 
 namespace Testing {
 
-/// The path of one of the built programs.
-std::string Program(std::string_view name);
-
 /// The real binary in a real window that fills a display of its own, without a sound device. A place is given
 /// in fractions of the window from its top left.
 class WindowedGame : public testing::Test {
@@ -20,7 +17,6 @@ protected:
 
     /// Returns once the game has drawn something.
     void Launch(std::string_view program = "glimmerlane", const std::vector<std::string>& flags = {});
-    std::vector<std::string> Command(std::string_view program) const;
     Process::Environment Environment() const;
 
     void Click(Platform::Vector2 place) const;
