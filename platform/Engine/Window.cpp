@@ -44,7 +44,8 @@ public:
                                 SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(
-                fmt::format("There is no display to open a window on ({}): start the game from a desktop, or set DISPLAY.",
+                fmt::format("There is no display to open a window on ({}): start the game from a desktop, or "
+                            "set DISPLAY.",
                             SDL_GetError()));
         }
     }
@@ -135,7 +136,8 @@ PixelSize PortraitView(PixelSize surface) {
 
 struct Window::Device {
     explicit Device(const WindowOptions& options)
-        : isOffscreen(options.isOffscreen), video(isOffscreen),
+        : isOffscreen(options.isOffscreen),
+          video(isOffscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
         if (!context) FailWithoutContext();

@@ -1,5 +1,3 @@
-#include "tests/playtest/Commands.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/Input/Input.h"
@@ -9,6 +7,7 @@
 #include "platform/UI/Canvas.h"
 #include "platform/UI/InputField.h"
 #include "platform/UI/RectTransform.h"
+#include "tests/playtest/Commands.h"
 #include "tests/playtest/Save.h"
 
 namespace Testing {
@@ -21,7 +20,9 @@ using testing::ThrowsMessage;
 
 /// Notes what the player does to it.
 struct Pad final : Component, PointerHandler {
-    void OnEndDrag(const PointerEvent& eventData) override { dragged = eventData.position - eventData.pressPosition; }
+    void OnEndDrag(const PointerEvent& eventData) override {
+        dragged = eventData.position - eventData.pressPosition;
+    }
     void OnFocusChanged(bool hasFocus) override { focusLosses += hasFocus ? 0 : 1; }
     void OnFrame() override {
         mostFingers = std::max(mostFingers, Input::PointerCount());
@@ -117,7 +118,8 @@ TEST_F(CommandsTest, WhatCannotBeDoneOrDoesNotHoldFailsWithTheReason) {
         {"expect pref Missing 0", "nothing is stored"},
     };
     for (const auto& wrong : cases) {
-        EXPECT_THAT([&] { Play({wrong.first}); }, ThrowsMessage<Failure>(HasSubstr(wrong.second))) << wrong.first;
+        EXPECT_THAT([&] { Play({wrong.first}); }, ThrowsMessage<Failure>(HasSubstr(wrong.second)))
+            << wrong.first;
     }
     EXPECT_THAT([&] { game.UntilText("Level 4", 1.0f); }, ThrowsMessage<Failure>(HasSubstr("within 1 s")));
 }

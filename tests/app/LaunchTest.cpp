@@ -10,7 +10,8 @@ using testing::HasSubstr;
 
 class LaunchTest : public WindowedGame {
 protected:
-    void ExpectRefusal(const std::vector<std::string>& flags, Process::Environment changes, std::string_view advice) {
+    void ExpectRefusal(const std::vector<std::string>& flags, Process::Environment changes,
+                       std::string_view advice) {
         SCOPED_TRACE(advice);
         std::vector<std::string> command{Program("glimmerlane"), "--data-dir", folder.Path()};
         command.insert(command.end(), flags.begin(), flags.end());

@@ -22,7 +22,8 @@ TEST(Playtest, TheSameScriptGivesTheSameStateDrawnOrNot) {
     const TempFolder shots;
     const auto shot = shots.Path() / "new folder/monkey.png";
     const auto play = [](const std::string& interlude) {
-        return RunPlaytest(fmt::format("wait 8\nmonkey 20\n{}\nmonkey 10\nstate\n", interlude), {"--allow-errors"});
+        return RunPlaytest(fmt::format("wait 8\nmonkey 20\n{}\nmonkey 10\nstate\n", interlude),
+                           {"--allow-errors"});
     };
     Process plain = play("");
     Process drawn = play("shot " + shot.string());

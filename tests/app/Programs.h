@@ -17,7 +17,8 @@ inline std::string Program(std::string_view name) {
 class DataWithout : public TempFolder {
 public:
     explicit DataWithout(std::string_view file) {
-        std::filesystem::copy(Platform::Assets::Folder() / "", Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(Platform::Assets::Folder() / "", Path(),
+                              std::filesystem::copy_options::recursive);
         std::filesystem::remove(Path() / file);
     }
 };

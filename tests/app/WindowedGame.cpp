@@ -18,16 +18,21 @@ glm::ivec2 ToPixel(Vector2 place, PixelSize size) {
 } // namespace
 
 void WindowedGame::Launch(std::string_view program, const std::vector<std::string>& flags) {
-    std::vector<std::string> command{Program(program), "--data-dir", folder.Path(), "--size", fmt::format("{}x{}", kSize.width, kSize.height)};
+    std::vector<std::string> command{Program(program), "--data-dir", folder.Path(), "--size",
+                                     fmt::format("{}x{}", kSize.width, kSize.height)};
     command.insert(command.end(), flags.begin(), flags.end());
     game.emplace(command, Environment());
 
     const bool hasAnswered = Eventually([this] { return ColorAt({0.5f, 0.5f}) != 0 || !game->IsRunning(); });
-    if (!hasAnswered || !game->IsRunning()) throw std::runtime_error("The game shows nothing: " + game->Errors());
+    if (!hasAnswered || !game->IsRunning())
+        throw std::runtime_error("The game shows nothing: " + game->Errors());
 }
 
 Process::Environment WindowedGame::Environment() const {
-    return {{"DISPLAY", display.Name()}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}, {"SDL_AUDIODRIVER", "none"}};
+    return {{"DISPLAY", display.Name()},
+            {"WAYLAND_DISPLAY", {}},
+            {"SDL_VIDEODRIVER", {}},
+            {"SDL_AUDIODRIVER", "none"}};
 }
 
 void WindowedGame::Click(Vector2 place) const {

@@ -23,7 +23,8 @@ void Print(const std::string& line) {
 }
 
 void Tap(Driver& game, Arguments& arguments) {
-    game.Tap(arguments.IsNumberNext() ? arguments.Place() : game.PlaceOf(arguments.Text("a name or a place")));
+    game.Tap(arguments.IsNumberNext() ? arguments.Place()
+                                      : game.PlaceOf(arguments.Text("a name or a place")));
 }
 
 void Drag(Driver& game, Arguments& arguments) {
@@ -60,7 +61,8 @@ void ExpectPref(Arguments& arguments) {
     const auto entry = Prefs::All().find(key);
     if (entry == Prefs::All().end()) throw Failure(fmt::format("nothing is stored under {}", key));
     if (IsNext(entry->second, arguments)) return;
-    throw Failure(std::visit([&](const auto& value) { return fmt::format("{} is {}", key, value); }, entry->second));
+    throw Failure(
+        std::visit([&](const auto& value) { return fmt::format("{} is {}", key, value); }, entry->second));
 }
 
 void Expect(Driver& game, Arguments& arguments) {

@@ -145,8 +145,8 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Key(std::string_view key) {
     if (!IsKeyName(key)) {
-        throw Failure(fmt::format("there is no key \"{}\"; name a lower-case letter, a digit or one of {}", key,
-                                  fmt::join(kNamedKeys, ", ")));
+        throw Failure(fmt::format("there is no key \"{}\"; name a lower-case letter, a digit or one of {}",
+                                  key, fmt::join(kNamedKeys, ", ")));
     }
     for (const bool isDown : {true, false}) {
         Input::Queue(KeyInput{std::string(key), isDown});
@@ -176,7 +176,8 @@ std::vector<std::string> Driver::Texts() const {
 }
 
 bool Driver::HasText(std::string_view text) const {
-    return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(
+        Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 std::vector<std::string> Driver::Buttons() const {
@@ -190,7 +191,8 @@ bool Driver::CanTap(std::string_view name) const {
 Vector2 Driver::PlaceOf(std::string_view name) const {
     const Inspection::Reach reach = Inspection::FindReach(name);
     if (!reach.point) {
-        throw Failure(fmt::format("{} {}; within reach: {}", name, reach.obstacle, fmt::join(Buttons(), ", ")));
+        throw Failure(
+            fmt::format("{} {}; within reach: {}", name, reach.obstacle, fmt::join(Buttons(), ", ")));
     }
     const Vector2 share = *reach.point / Screen::Size();
     return {share.x, 1.0f - share.y};

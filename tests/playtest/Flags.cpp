@@ -8,14 +8,16 @@ namespace {
 
 DateTime ParseMoment(const std::string& text) {
     if (const auto moment = ParseDate(text, "yyyy-MM-ddTHH:mm:ssZ")) return *moment;
-    throw std::invalid_argument(fmt::format("expected a time such as 2026-01-05T12:00:00Z, not \"{}\"", text));
+    throw std::invalid_argument(
+        fmt::format("expected a time such as 2026-01-05T12:00:00Z, not \"{}\"", text));
 }
 
 template <class T>
 void AddChoice(CLI::App& parser, const std::string& flag, T& value, const std::map<std::string, T>& choices,
                const std::string& help) {
     parser
-        .add_option_function<std::string>(flag, [&value, choices](const std::string& name) { value = choices.at(name); }, help)
+        .add_option_function<std::string>(
+            flag, [&value, choices](const std::string& name) { value = choices.at(name); }, help)
         ->check(CLI::IsMember(choices));
 }
 
@@ -34,14 +36,16 @@ std::optional<Flags> Flags::Parse(int argc, char** argv) {
     parser.add_option("--data-dir", dataFolder, "By default a fresh temporary folder")->type_name("DIR");
     parser.add_option("--seed", options.seed, "The random generator's seed")->capture_default_str();
     parser.add_option("--now", now, "The wall clock at the start, such as 2026-01-05T12:00:00Z");
-    parser.add_option("--remote", options.services.remoteUrl, "Where remote values come from")->type_name("URL");
+    parser.add_option("--remote", options.services.remoteUrl, "Where remote values come from")
+        ->type_name("URL");
     AddChoice(parser, "--ads", options.services.advertMode,
               {{"fill", AdvertMode::Fill}, {"none", AdvertMode::None}, {"fail", AdvertMode::Fail}},
               "Adverts load and show, never load, or fail to display");
     parser.add_flag("--offline", options.isOffline, "No network");
-    AddChoice(parser, "--flavour", options.flavour,
-              {{"player", Flavour::Player}, {"development", Flavour::Development}, {"editor", Flavour::Editor}},
-              "What the game reports itself as");
+    AddChoice(
+        parser, "--flavour", options.flavour,
+        {{"player", Flavour::Player}, {"development", Flavour::Development}, {"editor", Flavour::Editor}},
+        "What the game reports itself as");
     parser.add_option("--scene", flags.scene, "Start in that scene")->type_name("NAME");
     parser.add_option("--size", size, "The screen's size, by default 540x960")->type_name("WxH");
     parser.add_flag("--render", options.drawsEveryFrame, "Draw every frame");

@@ -33,7 +33,8 @@ Json DescribePrefs() {
     Json prefs = Json::object();
     for (const auto& [key, value] : Prefs::All()) {
         const float* decimal = std::get_if<float>(&value);
-        prefs[key] = decimal ? ToJson(*decimal) : std::visit([](const auto& plain) { return Json(plain); }, value);
+        prefs[key] =
+            decimal ? ToJson(*decimal) : std::visit([](const auto& plain) { return Json(plain); }, value);
     }
     return prefs;
 }

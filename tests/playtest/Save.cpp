@@ -10,7 +10,8 @@ namespace Playtest {
 
 void WriteSave(std::string_view json) {
     const auto save = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!save.is_object()) throw Failure(fmt::format("expected a JSON object of keys and values, not {}", json));
+    if (!save.is_object())
+        throw Failure(fmt::format("expected a JSON object of keys and values, not {}", json));
 
     for (const auto& [key, value] : save.items()) {
         if (value.is_null()) {

@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 constexpr int kCannotRun = 127;
 
 /// Has env(1) change the variables, since a forked child may not allocate.
-std::vector<std::string> WithEnvironment(std::vector<std::string> command, const Process::Environment& changes) {
+std::vector<std::string> WithEnvironment(std::vector<std::string> command,
+                                         const Process::Environment& changes) {
     for (const auto& [name, value] : changes) {
         command.insert(command.begin(), {"env", value ? name + "=" + *value : "--unset=" + name});
     }

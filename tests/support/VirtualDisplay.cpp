@@ -10,11 +10,13 @@ namespace Testing {
 
 VirtualDisplay::VirtualDisplay(Platform::PixelSize size)
     : _size(size),
-      _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", _folder.Path(), "-screen", "0",
-               fmt::format("{}x{}x24", size.width, size.height)}) {
+      _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", _folder.Path(), "-screen",
+               "0", fmt::format("{}x{}x24", size.width, size.height)}) {
     // The server picks a free number, and prints it once it takes clients.
-    const bool hasAnswered = Eventually([this] { return _server.Output().ends_with('\n') || !_server.IsRunning(); });
-    if (!hasAnswered || !_server.IsRunning()) throw std::runtime_error("Xvfb did not start: " + _server.Errors());
+    const bool hasAnswered =
+        Eventually([this] { return _server.Output().ends_with('\n') || !_server.IsRunning(); });
+    if (!hasAnswered || !_server.IsRunning())
+        throw std::runtime_error("Xvfb did not start: " + _server.Errors());
     _name = fmt::format(":{}", std::stoi(_server.Output()));
 }
 

@@ -15,7 +15,8 @@ public:
 
     /// The value for DISPLAY.
     const std::string& Name() const { return _name; }
-    /// Runs xdotool with these blank-separated words, such as "mousemove 10 20 click 1". Throws when it fails.
+    /// Runs xdotool with these blank-separated words, such as "mousemove 10 20 click 1". Throws when it
+    /// fails.
     void Do(const std::string& actions) const;
     /// 0xRRGGBB at that position from the top left.
     std::uint32_t Pixel(int x, int y) const;

@@ -1,5 +1,4 @@
 #include "platform/Audio/Haptics.h"
-
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingVibrator.h"
 

@@ -1,9 +1,8 @@
-#include "platform/Audio/Sound.h"
-
 #include <cstdlib>
 #include <numeric>
 
 #include "platform/Audio/AudioSource.h"
+#include "platform/Audio/Sound.h"
 #include "platform/Audio/Speaker.h"
 #include "platform/Audio/Synthesiser.h"
 #include "platform/Data/Assets.h"
@@ -37,7 +36,8 @@ TEST(SoundRecipes, AllAreShortMatchedInLoudnessAndFreeOfClicks) {
         const auto& recipe = Assets::Load<SoundRecipe>("sounds/" + name);
         const std::vector<float> samples = Synthesiser::Render(recipe);
         const float peak = Synthesiser::Peak(samples);
-        const float decibels = 20.0f * std::log10(Synthesiser::Loudness(samples) / Synthesiser::kMatchedLoudness);
+        const float decibels =
+            20.0f * std::log10(Synthesiser::Loudness(samples) / Synthesiser::kMatchedLoudness);
         constexpr std::size_t kEdge = 4;
 
         ASSERT_LE(samples.size(), 2U * kSampleRate);
@@ -50,14 +50,14 @@ TEST(SoundRecipes, AllAreShortMatchedInLoudnessAndFreeOfClicks) {
 }
 
 TEST(SoundRecipes, NotesSlidesAndTranspositionSoundAtTheirPitch) {
-    const auto notes = Synthesiser::Render(
-        Recipe(R"({"layers": [{"wave": "sine", "pitch": 440, "length": 0.5, "notes": [0, 7], "step": 0.5}]})"));
+    const auto notes = Synthesiser::Render(Recipe(
+        R"({"layers": [{"wave": "sine", "pitch": 440, "length": 0.5, "notes": [0, 7], "step": 0.5}]})"));
     EXPECT_NEAR(Hertz(notes, 0.05f, 0.45f), 440.0f, 3.0f);
     EXPECT_NEAR(Hertz(notes, 0.55f, 0.95f), 659.3f, 3.0f);
     EXPECT_NEAR(Hertz(Synthesiser::Transpose(notes, -12.0f), 0.1f, 0.9f), 220.0f, 3.0f);
 
-    const auto slide =
-        Synthesiser::Render(Recipe(R"({"layers": [{"wave": "triangle", "pitch": [200, 800], "length": 2}]})"));
+    const auto slide = Synthesiser::Render(
+        Recipe(R"({"layers": [{"wave": "triangle", "pitch": [200, 800], "length": 2}]})"));
     EXPECT_NEAR(Hertz(slide, 0.9f, 1.1f), 400.0f, 6.0f);
 }
 
@@ -97,8 +97,8 @@ TEST_F(SoundTest, WithoutADeviceItIsSilentButAMissingRecipeIsReportedOnce) {
 
 TEST_F(SoundTest, RapidFireIsThinnedByTheGapAndCappedByTheVoices) {
     OpenSpeaker("disk");
-    const SoundRecipe drone =
-        Recipe(R"({"gap": 0.1, "voices": 3, "variation": 1, "layers": [{"wave": "saw", "pitch": 99, "length": 3}]})");
+    const SoundRecipe drone = Recipe(
+        R"({"gap": 0.1, "voices": 3, "variation": 1, "layers": [{"wave": "saw", "pitch": 99, "length": 3}]})");
     const auto fire = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             speaker->Play(drone, 1.0f);
@@ -117,7 +117,9 @@ TEST_F(SoundTest, RapidFireIsThinnedByTheGapAndCappedByTheVoices) {
 
 TEST_F(SoundTest, ASourceIsHeardOnWakingUnlessTheGameIsMuted) {
     OpenSpeaker("disk");
-    const auto build = [](SceneObject& object) { object.Add<AudioSource>(Sound("Success")).playWhenEnabled = true; };
+    const auto build = [](SceneObject& object) {
+        object.Add<AudioSource>(Sound("Success")).playWhenEnabled = true;
+    };
 
     Audio::SetGlobalVolume(0.0f);
     Spawn(build);

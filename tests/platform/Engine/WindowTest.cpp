@@ -1,7 +1,6 @@
-#include "platform/Engine/Window.h"
-
 #include <cstdlib>
 
+#include "platform/Engine/Window.h"
 #include "platform/Input/Input.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/VirtualDisplay.h"
@@ -55,7 +54,8 @@ protected:
     void Note(const PointerInput& pointer) {
         if (pointer.phase == PointerInput::Phase::Move) return;
         const char* up = pointer.isCancelled ? "cancel" : "up";
-        pointers.push_back(fmt::format("{} {:.0f} {:.0f}", pointer.phase == PointerInput::Phase::Down ? "down" : up,
+        pointers.push_back(fmt::format("{} {:.0f} {:.0f}",
+                                       pointer.phase == PointerInput::Phase::Down ? "down" : up,
                                        pointer.position.x, pointer.position.y));
     }
 
