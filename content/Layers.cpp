@@ -12,7 +12,7 @@ void SetUpMatrix() {
         for (int other = 0; other < Platform::kLayerCount; ++other) SetLayersMeet(layer, other, false);
     }
     for (const int other : {kDefault, kZone, kEnemyProjectile}) SetLayersMeet(kPlayer, other, true);
-    for (const int other : {kDefault, kTarget}) SetLayersMeet(kProjectile, other, true);
+    for (const int other : {kDefault, kTarget, kEnemyProjectile}) SetLayersMeet(kProjectile, other, true);
     SetLayersMeet(kDebris, kGround, true);
 }
 

@@ -12,7 +12,7 @@ inline constexpr int kProjectile = 7;
 inline constexpr int kZone = 8;
 /// What projectiles hit and the character runs through.
 inline constexpr int kTarget = 9;
-/// Enemies' projectiles, which meet only the character.
+/// Enemies' projectiles, which meet the character and its projectiles.
 inline constexpr int kEnemyProjectile = 10;
 /// Loose parts, which meet only the ground.
 inline constexpr int kDebris = 11;

@@ -1,0 +1,40 @@
+#include "game/Obtacles/Props/FlyingObstacle.h"
+
+#include "game/Core/Tags.h"
+#include "game/Gameplay/Player/PlayerRunController.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Scene/Scenes.h"
+#include "platform/Time/Time.h"
+#include "platform/Tween/Tweens.h"
+
+namespace Korvale::Game {
+
+void FlyingObstacle::SetPathZ() {
+    for (Vector3& waypoint : path->waypoints) waypoint.z = path->Object().LocalPosition().z;
+}
+
+void FlyingObstacle::OnFirstFrame() {
+    _player = FindWithTag(Tags::kPlayer);
+    _moveSpeedZ = _player->Get<PlayerRunController>().moveForwardSpeed;
+    SetPathZ();
+}
+
+bool FlyingObstacle::KeepPace() {
+    const bool isFirst = !std::exchange(_triggeredOnce, true);
+    if (isFirst) PlaySound();
+    Object().Translate(kForward * (_moveSpeedZ * Time::Delta()));
+    return isFirst;
+}
+
+void FlyingObstacle::PlaySound() const {
+    if (auto* audio = Object().Find<AudioSource>()) audio->Play();
+}
+
+Routine FlyingObstacle::Disappear(float height, float duration, Ease ease) {
+    co_await Seconds(disappearAfter);
+    Tweens::MoveY(Object(), Object().Position().y + height, duration).SetEase(ease).OnComplete(*this, [this] {
+        Destroy(Object());
+    });
+}
+
+} // namespace Korvale::Game
