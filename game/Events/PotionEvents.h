@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "game/LiquidSystem/PotionUpgrade.h"
+#include "game/Prelude.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Korvale::Game {

@@ -78,7 +78,8 @@ void Cauldron::OnTriggerEnter(Collider& other) {
 
 void Cauldron::OnWandChanged(Sender, const ChangeWandEvent&) {
     int index = _shooter->currentWand->wandIndex;
-    for (const auto& picture : renderers) picture->sprite = WandManager::Instance().GetWandAt(++index).wandImage;
+    for (const auto& picture : renderers)
+        picture->sprite = WandManager::Instance().GetWandAt(++index).wandImage;
 }
 
 void Cauldron::OpenFilledGates() {
@@ -107,7 +108,8 @@ void Cauldron::FillGateLiquids(int oldAmount) {
 Routine Cauldron::FillLiquid(Ref<Liquid> liquid, float from, float to, float delay, Ref<TextLabel> label) {
     co_await Seconds(delay);
     for (int step = 0; step <= _pumpLiquidIteration; ++step) {
-        const float share = Lerp(from, to, static_cast<float>(step) / static_cast<float>(_pumpLiquidIteration));
+        const float share =
+            Lerp(from, to, static_cast<float>(step) / static_cast<float>(_pumpLiquidIteration));
         liquid->Fill(share);
         co_await Seconds(waitForEachFillStep);
         if (label) label->SetText(Format("% {0}", RoundToInt(share * 100.0f)));

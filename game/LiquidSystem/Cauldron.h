@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/EventBus/Subscriptions.h"
-#include "game/LiquidSystem/Liquid.h"
 #include "game/Events/WandEvents.h"
+#include "game/LiquidSystem/Liquid.h"
 #include "platform/Animation/Animator.h"
 #include "platform/Core/Event.h"
 #include "platform/Rendering/ParticleSystem.h"

@@ -20,7 +20,8 @@ void CollectiblePotion::OnHit(int) {
     _currentFillAmount = std::min(_currentFillAmount + 1, maxFillAmount);
     if (_currentFillAmount == maxFillAmount && !_isPassed) Collect();
 
-    _liquid->SetFillAmountWithAnimation(static_cast<float>(_currentFillAmount) / static_cast<float>(maxFillAmount));
+    _liquid->SetFillAmountWithAnimation(static_cast<float>(_currentFillAmount) /
+                                        static_cast<float>(maxFillAmount));
     _punchTween = Tweens::PunchScale(Object(), Vector3(kPunch), kPunchDuration);
     if (_potionHeader) _potionHeader->UpdateHeader(_currentFillAmount, maxFillAmount);
 }

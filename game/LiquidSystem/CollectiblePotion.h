@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/EventBus/Subscriptions.h"
-#include "game/Events/PotionEvents.h"
 #include "game/Core/IHitable.h"
+#include "game/Events/PotionEvents.h"
 #include "game/LiquidSystem/Liquid.h"
 #include "game/LiquidSystem/PotionHeader.h"
 #include "platform/Core/Event.h"

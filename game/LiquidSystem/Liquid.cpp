@@ -65,13 +65,15 @@ void Liquid::OnPotionChanged(Sender, const PotionHandlerEvent& event) {
 void Liquid::Slosh(float delta) {
     wobbleAmountToAdd = Lerp(wobbleAmountToAdd, Vector2(), delta * Recovery);
     const float pulse = 2.0f * kPi * WobbleSpeedMove;
-    const float response = std::min(std::max(glm::length(velocity) + glm::length(angularVelocity), Thickness), kFastestResponse);
+    const float response =
+        std::min(std::max(glm::length(velocity) + glm::length(angularVelocity), Thickness), kFastestResponse);
     sinewave = Lerp(sinewave, std::sin(time * pulse), delta * response);
     wobbleAmount = wobbleAmountToAdd * sinewave;
 
     velocity = (lastPos - Object().Position()) / delta;
     angularVelocity = AngularVelocity(lastRot, Object().Rotation(), delta);
-    const Vector2 push = Vector2(velocity.x + angularVelocity.z, velocity.z + angularVelocity.x) + (kVerticalInfluence * velocity.y + angularVelocity.y);
+    const Vector2 push = Vector2(velocity.x + angularVelocity.z, velocity.z + angularVelocity.x) +
+                         (kVerticalInfluence * velocity.y + angularVelocity.y);
     wobbleAmountToAdd += glm::clamp(push * MaxWobble, -MaxWobble, MaxWobble);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/Core/Tags.h"
-#include "game/LiquidSystem/Cauldron.h"
 #include "game/Core/TransformObjectExtension.h"
+#include "game/LiquidSystem/Cauldron.h"
 #include "platform/Scene/Scenes.h"
 #include "platform/Tween/Tweens.h"
 
@@ -39,16 +39,18 @@ void PotionManager::SlideToCauldron(SceneObject& bottle, int units) {
         Destroy(bottle);
         return;
     }
-    const auto ahead = std::ranges::find_if(_cauldrons, [this](const auto& cauldron) { return cauldron->Position().z > _player->Position().z; });
+    const auto ahead = std::ranges::find_if(
+        _cauldrons, [this](const auto& cauldron) { return cauldron->Position().z > _player->Position().z; });
     if (ahead != _cauldrons.end()) _targetIndex = static_cast<std::size_t>(ahead - _cauldrons.begin());
 
     bottle.SetParent(nullptr);
     const float endZ = _cauldrons[_targetIndex]->Position().z - offsetFromCauldronBeforeJump;
     const float duration = std::max(endZ - bottle.Position().z, 0.0f) / moveToCauldronSpeed;
-    Tweens::MoveZ(bottle, endZ, duration).OnComplete(*this, [this, arrived = Ref<SceneObject>(bottle), units] {
-        _cauldrons[_targetIndex]->Parent()->Get<Cauldron>().FillCauldron(units);
-        Destroy(*arrived);
-    });
+    Tweens::MoveZ(bottle, endZ, duration)
+        .OnComplete(*this, [this, arrived = Ref<SceneObject>(bottle), units] {
+            _cauldrons[_targetIndex]->Parent()->Get<Cauldron>().FillCauldron(units);
+            Destroy(*arrived);
+        });
 }
 
 } // namespace Korvale::Game

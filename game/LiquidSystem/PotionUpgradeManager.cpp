@@ -1,8 +1,8 @@
 #include "game/LiquidSystem/PotionUpgradeManager.h"
 
-#include "game/Events/PotionEvents.h"
 #include "framework/EventBus/EventBus.h"
 #include "game/Core/Levels.h"
+#include "game/Events/PotionEvents.h"
 #include "platform/Diagnostics/Log.h"
 #include "platform/Text/Format.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/LiquidSystem/PotionUpgrade.h"
 #include "framework/PrefsUtils/PrefsEntry.h"
+#include "game/LiquidSystem/PotionUpgrade.h"
 #include "platform/Scene/Singleton.h"
 
 namespace Korvale::Game {

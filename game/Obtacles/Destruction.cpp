@@ -1,7 +1,7 @@
 #include "game/Obtacles/Destruction.h"
 
-#include "game/Obtacles/GarbageCan.h"
 #include "framework/Utility/Extensions.h"
+#include "game/Obtacles/GarbageCan.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Core/Random.h"
 #include "platform/Physics/RigidBody.h"
@@ -41,7 +41,8 @@ RigidBody& Loosen(SceneObject& part) {
 void Destruction::OnHit(float percentage) {
     if (_parts.empty()) return;
     OnStruck();
-    while (!_parts.empty() && static_cast<float>(PartsLeft()) / static_cast<float>(_partAmount) >= percentage) {
+    while (!_parts.empty() &&
+           static_cast<float>(PartsLeft()) / static_cast<float>(_partAmount) >= percentage) {
         const auto chosen = _parts.begin() + Extensions::GetRandomIndex(_parts);
         const Ref<SceneObject> part = *chosen;
         _parts.erase(chosen);
@@ -115,7 +116,9 @@ void LongWines::OnStruck() {
 
 void LongWines::Shed(SceneObject& part) {
     Instantiate(WineParticle, part.Position());
-    Tweens::LocalMoveZ(part, kVineRetreatZ, kVineRetreatDuration).OnComplete(part, [&part] { Discard(part); });
+    Tweens::LocalMoveZ(part, kVineRetreatZ, kVineRetreatDuration).OnComplete(part, [&part] {
+        Discard(part);
+    });
 }
 
 } // namespace Korvale::Game

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/Prelude.h"
-#include "platform/Scene/SceneObject.h"
 #include "platform/Audio/Sound.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Korvale::Game {
 

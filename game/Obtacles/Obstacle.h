@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "game/Core/IHitable.h"
+#include "game/Prelude.h"
 #include "platform/Core/Event.h"
 #include "platform/Scene/Component.h"
 

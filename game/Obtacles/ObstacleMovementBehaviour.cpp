@@ -22,7 +22,8 @@ void ObstacleMovementBehaviour::OnCreated() {
 
 void ObstacleMovementBehaviour::OnPhysicsStep() {
     if (behaviour != ObstacleBehaviour::OnClose || _isCalledOnce) return;
-    for (const auto& found : Physics::OverlapBox(Object().Position(), Vector3(triggerRange), {}, collideLayer)) {
+    for (const auto& found :
+         Physics::OverlapBox(Object().Position(), Vector3(triggerRange), {}, collideLayer)) {
         StartMovement();
         Log::Info(found->Object().Name());
     }

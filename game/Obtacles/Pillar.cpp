@@ -22,7 +22,8 @@ void Pillar::OnDie() {
 }
 
 void Pillar::OnEdited() {
-    const auto held = std::ranges::find(holdingObjectList, holdingObjectTypeType, &HoldingObjectWithEnum::holdingObjectType);
+    const auto held = std::ranges::find(holdingObjectList, holdingObjectTypeType,
+                                        &HoldingObjectWithEnum::holdingObjectType);
     _holdingObj = held != holdingObjectList.end() ? held->holdingObj : nullptr;
     for (const auto& entry : holdingObjectList) entry.holdingObj->SetActive(entry.holdingObj == _holdingObj);
 }

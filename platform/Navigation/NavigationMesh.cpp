@@ -40,7 +40,7 @@ void Require(bool hasWorked) {
     if (!hasWorked) throw std::runtime_error("The navigation mesh could not be built");
 }
 
-void Rasterize(rcContext& context, const Shape& solid, int climb, rcHeightfield& field) {
+void Rasterize(rcContext& context, const CollisionShape& solid, int climb, rcHeightfield& field) {
     std::array<Vector3, 8> corners;
     for (int i = 0; i < 8; ++i) {
         const Vector3 side = Vector3(i & 1, (i >> 1) & 1, i >> 2) * 2.0f - 1.0f;
@@ -54,9 +54,9 @@ void Rasterize(rcContext& context, const Shape& solid, int climb, rcHeightfield&
                                  field, climb));
 }
 
-void BuildPolygons(std::span<const Shape> solids, WalkerSize walker, rcPolyMesh& polygons) {
+void BuildPolygons(std::span<const CollisionShape> solids, WalkerSize walker, rcPolyMesh& polygons) {
     Bounds bounds = solids.front().WorldBounds();
-    for (const Shape& solid : solids) {
+    for (const CollisionShape& solid : solids) {
         bounds = {glm::min(bounds.min, solid.WorldBounds().min),
                   glm::max(bounds.max, solid.WorldBounds().max)};
     }
@@ -70,7 +70,7 @@ void BuildPolygons(std::span<const Shape> solids, WalkerSize walker, rcPolyMesh&
     Require(rcCreateHeightfield(&context, *field, FloorToInt(bounds.Size().x / cell) + 1,
                                 FloorToInt(bounds.Size().z / cell) + 1, glm::value_ptr(bounds.min),
                                 glm::value_ptr(bounds.max), cell, kCellHeight));
-    for (const Shape& solid : solids) Rasterize(context, solid, climb, *field);
+    for (const CollisionShape& solid : solids) Rasterize(context, solid, climb, *field);
     rcFilterLowHangingWalkableObstacles(&context, climb, *field);
     rcFilterWalkableLowHeightSpans(&context, height, *field);
 
@@ -159,7 +159,7 @@ struct NavigationMesh::Spot {
     Vector3 point;
 };
 
-NavigationMesh::NavigationMesh(std::span<const Shape> solids, WalkerSize walker) {
+NavigationMesh::NavigationMesh(std::span<const CollisionShape> solids, WalkerSize walker) {
     if (solids.empty()) return;
     const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
     BuildPolygons(solids, walker, *polygons);
@@ -211,7 +211,7 @@ std::vector<Vector3> NavigationMesh::FindPath(Vector3 from, Vector3 to) const {
 
 // A room has a few dozen polygons, so all of them are asked.
 std::optional<NavigationMesh::Spot> NavigationMesh::NearestSpot(Vector3 point) const {
-    if (!_query || !Shape{point}.IsSound()) return std::nullopt;
+    if (!_query || !CollisionShape{point}.IsSound()) return std::nullopt;
     const dtMeshTile& tile = *std::as_const(*_mesh).getTile(0);
     std::optional<Spot> nearest;
     for (int i = 0; i < tile.header->polyCount; ++i) {

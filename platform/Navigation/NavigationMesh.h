@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Physics/Shape.h"
+#include "platform/Physics/CollisionShape.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -27,7 +27,7 @@ struct WalkerSize {
 class NavigationMesh {
 public:
     /// Each solid counts as the box around it.
-    NavigationMesh(std::span<const Shape> solids, WalkerSize walker);
+    NavigationMesh(std::span<const CollisionShape> solids, WalkerSize walker);
     ~NavigationMesh();
 
     const std::vector<Vector3>& Vertices() const { return _vertices; }

@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kRememberedMeshes = 4;
 
 struct Built {
-    std::vector<Shape> solids;
+    std::vector<CollisionShape> solids;
     WalkerSize walker;
     std::shared_ptr<const NavigationMesh> mesh;
 };
@@ -19,7 +19,7 @@ std::vector<Built> remembered;
 /// Those that have been built.
 std::vector<Ref<NavigationSurface>> surfaces;
 
-std::shared_ptr<const NavigationMesh> MeshFor(const std::vector<Shape>& solids, WalkerSize walker) {
+std::shared_ptr<const NavigationMesh> MeshFor(const std::vector<CollisionShape>& solids, WalkerSize walker) {
     for (const Built& built : remembered) {
         if (built.solids == solids && built.walker == walker) return built.mesh;
     }
@@ -36,10 +36,10 @@ bool Counts(const Ref<NavigationSurface>& surface) {
 } // namespace
 
 void NavigationSurface::Build() {
-    std::vector<Shape> solids;
+    std::vector<CollisionShape> solids;
     for (const Collider* collider : Object().FindAllInChildren<Collider>()) {
         if (!collider->IsEnabled() || collider->IsTrigger() || collider->AttachedBody()) continue;
-        if (const Shape shape = collider->WorldShape(); shape.IsSound()) solids.push_back(shape);
+        if (const CollisionShape shape = collider->WorldShape(); shape.IsSound()) solids.push_back(shape);
     }
     _mesh = MeshFor(solids, walker);
     std::erase_if(surfaces, [this](const auto& surface) { return !surface || surface.Get() == this; });

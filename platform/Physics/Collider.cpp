@@ -25,8 +25,8 @@ RigidBody* Collider::AttachedBody() const {
     return Object().FindInParents<RigidBody>();
 }
 
-Shape Collider::WorldShape() const {
-    Shape shape = Scaled(glm::abs(Object().WorldScale()));
+CollisionShape Collider::WorldShape() const {
+    CollisionShape shape = Scaled(glm::abs(Object().WorldScale()));
     shape.center = Object().TransformPoint(_center);
     shape.rotation = Object().Rotation();
     return shape;
@@ -49,15 +49,15 @@ void BoxCollider::SetSize(Vector3 size) {
     Invalidate();
 }
 
-Shape BoxCollider::Scaled(Vector3 scale) const {
+CollisionShape BoxCollider::Scaled(Vector3 scale) const {
     return {.halfSize = glm::abs(_size) * scale * 0.5f};
 }
 
-Shape SphereCollider::Scaled(Vector3 scale) const {
+CollisionShape SphereCollider::Scaled(Vector3 scale) const {
     return {.radius = std::abs(_radius) * std::max({scale.x, scale.y, scale.z})};
 }
 
-Shape CapsuleCollider::Scaled(Vector3 scale) const {
+CollisionShape CapsuleCollider::Scaled(Vector3 scale) const {
     const float radius = std::abs(_radius) * std::max(scale.x, scale.z);
     return {.halfSize = kUp * std::max(_height * scale.y * 0.5f - radius, 0.0f), .radius = radius};
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Physics/Shape.h"
+#include "platform/Physics/CollisionShape.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Platform {
@@ -27,12 +27,12 @@ public:
 
     /// The rigid body on this object or the nearest ancestor, or null.
     RigidBody* AttachedBody() const;
-    Shape WorldShape() const;
+    CollisionShape WorldShape() const;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
 
 protected:
     /// The half size and radius at a scale that is nowhere negative.
-    virtual Shape Scaled(Vector3 scale) const = 0;
+    virtual CollisionShape Scaled(Vector3 scale) const = 0;
     /// Has physics look at this collider again.
     void Invalidate();
 
@@ -56,7 +56,7 @@ public:
     void SetSize(Vector3 size);
 
 private:
-    Shape Scaled(Vector3 scale) const override;
+    CollisionShape Scaled(Vector3 scale) const override;
 
     Vector3 _size;
 };
@@ -68,7 +68,7 @@ public:
     float Radius() const { return _radius; }
 
 private:
-    Shape Scaled(Vector3 scale) const override;
+    CollisionShape Scaled(Vector3 scale) const override;
 
     float _radius;
 };
@@ -79,7 +79,7 @@ public:
     explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f) : _radius(radius), _height(height) {}
 
 private:
-    Shape Scaled(Vector3 scale) const override;
+    CollisionShape Scaled(Vector3 scale) const override;
 
     float _radius;
     float _height;

@@ -19,7 +19,7 @@ struct Proxy {
     Collider& collider;
     /// Counts up with each enabling of any collider, and so gives every order. 0 while disabled.
     std::uint64_t id = 0;
-    Shape shape;
+    CollisionShape shape;
     /// Where the shape's centre was when the last step ended, or where it has jumped to since.
     Vector3 from;
     Ref<RigidBody> body;

@@ -75,7 +75,7 @@ void FindTouches(Proxy& mover, std::vector<Proxy*>& nearby, std::vector<Touch>& 
         if (std::ranges::binary_search(contacts, pair.key, {}, &Pair::key)) continue;
 
         const Vector3 travel = mover.Travel() - other->Travel();
-        Shape start = mover.shape;
+        CollisionShape start = mover.shape;
         start.center -= travel;
         if (const auto hit = Sweep(start, travel, other->shape)) {
             touches.push_back(

@@ -27,7 +27,7 @@ constexpr float kAbyss = -500.0f;
 constexpr float kGroundReach = 0.5f;
 constexpr int kPoolSize = 256;
 
-std::unique_ptr<btConvexShape> MakeShape(const Shape& shape) {
+std::unique_ptr<btConvexShape> MakeShape(const CollisionShape& shape) {
     if (shape.radius > 0.0f) {
         return std::make_unique<btCapsuleShape>(std::max(shape.radius, kLeastHalfSize),
                                                 shape.halfSize.y * 2.0f);
@@ -55,7 +55,7 @@ class Debris::Body {
 public:
     enum class Kind { Piece, Ground };
 
-    Body(btDynamicsWorld& world, const Shape& shape, int layer, Kind kind)
+    Body(btDynamicsWorld& world, const CollisionShape& shape, int layer, Kind kind)
         : _world(world), _shape(MakeShape(shape)), _rigid(Describe(shape, kind)) {
         _rigid.setUserIndex(layer);
         _rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
@@ -74,7 +74,7 @@ public:
     btRigidBody& Rigid() { return _rigid; }
 
 private:
-    btRigidBody::btRigidBodyConstructionInfo Describe(const Shape& shape, Kind kind) const {
+    btRigidBody::btRigidBodyConstructionInfo Describe(const CollisionShape& shape, Kind kind) const {
         const float mass = kind == Kind::Piece ? 1.0f : 0.0f;
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, _shape.get());
         _shape->calculateLocalInertia(mass, info.m_localInertia);
@@ -129,7 +129,7 @@ private:
         Ref<Collider> collider;
         /// A part of `collider`.
         const Proxy* proxy = nullptr;
-        Shape shape;
+        CollisionShape shape;
         std::unique_ptr<Body> body;
 
         bool IsCurrent(std::uint64_t id) const {
@@ -196,7 +196,8 @@ Vector3 Debris::PoseObject() {
     const Vector3 velocity = FromBullet(rigid.getLinearVelocity());
     if (!rigid.isActive()) return velocity;
 
-    const Shape pose{FromBullet(rigid.getCenterOfMassPosition()), FromBullet(rigid.getOrientation())};
+    const CollisionShape pose{FromBullet(rigid.getCenterOfMassPosition()),
+                              FromBullet(rigid.getOrientation())};
     if (!pose.IsSound() || pose.center.y < kAbyss) {
         _body.reset();
         return {};
@@ -210,7 +211,7 @@ void Debris::TakePose() {
     _body.reset();
     _posedAt = _object.Position();
     if (!_solid) return;
-    const Shape shape = _solid->WorldShape();
+    const CollisionShape shape = _solid->WorldShape();
     if (!shape.IsSound()) return;
     _offset = glm::conjugate(shape.rotation) * (_posedAt - shape.center);
     _turn = glm::conjugate(shape.rotation) * _object.Rotation();

@@ -43,7 +43,7 @@ std::vector<Proxy*> Nearby(const Bounds& bounds, LayerMask layers) {
     return nearby;
 }
 
-std::vector<Ref<Collider>> Overlapping(const Shape& shape, LayerMask layers) {
+std::vector<Ref<Collider>> Overlapping(const CollisionShape& shape, LayerMask layers) {
     std::vector<Ref<Collider>> colliders;
     if (!shape.IsSound()) return colliders;
     for (const Proxy* proxy : Nearby(shape.WorldBounds(), layers)) {
@@ -88,7 +88,7 @@ std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance, LayerMask layers)
     const float length = std::clamp(maxDistance, 0.0f, kLongestRay);
     const Vector3 travel = Normalized(ray.direction) * length;
     const Vector3 end = ray.origin + travel;
-    if (!Shape{end}.IsSound()) return hits;
+    if (!CollisionShape{end}.IsSound()) return hits;
 
     for (const Proxy* proxy : Nearby({glm::min(ray.origin, end), glm::max(ray.origin, end)}, layers)) {
         const auto hit = Sweep({ray.origin}, travel, proxy->shape);

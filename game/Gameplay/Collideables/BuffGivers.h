@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "game/Gameplay/Collideables/IBuffGiver.h"
+#include "game/Prelude.h"
 #include "platform/Scene/Component.h"
 
 namespace Korvale::Game {

@@ -1,10 +1,10 @@
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 
-#include "platform/Scene/SceneObject.h"
-#include "platform/Text/Format.h"
 #include "framework/Utility/Extensions.h"
 #include "game/Core/Tags.h"
 #include "game/Core/TransformObjectExtension.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Text/Format.h"
 
 namespace Korvale::Game {
 namespace {

@@ -21,7 +21,8 @@ void CorridorSplitter::OnCreated() {
 void CorridorSplitter::OnTriggerEnter(Collider& other) {
     if (!other.Object().HasTag(Tags::kPlayer)) return;
     const float x = _runnerController->Object().Position().x;
-    _runnerController->platformLimits = x > 0.0f ? Vector2(kInnerLimit, kOuterLimit) : Vector2(-kOuterLimit, -kInnerLimit);
+    _runnerController->platformLimits =
+        x > 0.0f ? Vector2(kInnerLimit, kOuterLimit) : Vector2(-kOuterLimit, -kInnerLimit);
     if (std::abs(x) < kInnerLimit) _runnerController->OnDrag({});
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
-#include "game/Gameplay/Collideables/GateData.h"
 #include "game/Core/IHitable.h"
+#include "game/Gameplay/Collideables/GateData.h"
+#include "game/Prelude.h"
 #include "platform/Core/Event.h"
 #include "platform/Scene/Component.h"
 #include "platform/Tween/Tween.h"

@@ -65,10 +65,16 @@ void DoorMovementBehaviour::StartMovement() {
                 .SetEase(Ease::Linear)
                 .SetLoops(kForever, LoopType::Incremental);
             break;
-        case Movement::MoveForward: Tweens::MoveZ(gate, start.z + moveForwardDistance, moveForwardDuration); break;
-        case Movement::MoveBackward: Tweens::MoveZ(gate, start.z - moveBackwardDistance, moveBackwardDuration); break;
+        case Movement::MoveForward:
+            Tweens::MoveZ(gate, start.z + moveForwardDistance, moveForwardDuration);
+            break;
+        case Movement::MoveBackward:
+            Tweens::MoveZ(gate, start.z - moveBackwardDistance, moveBackwardDuration);
+            break;
         case Movement::MoveOnXLoop:
-            Tweens::MoveX(gate, -start.x, moveOnXDuration).SetEase(Ease::Linear).SetLoops(kForever, LoopType::BackAndForth);
+            Tweens::MoveX(gate, -start.x, moveOnXDuration)
+                .SetEase(Ease::Linear)
+                .SetLoops(kForever, LoopType::BackAndForth);
             break;
     }
 }

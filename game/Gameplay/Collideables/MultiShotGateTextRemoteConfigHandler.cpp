@@ -15,7 +15,8 @@ void MultiShotGateTextRemoteConfigHandler::HandleObjects(bool active) {
 }
 
 void MultiShotGateTextRemoteConfigHandler::OnFirstFrame() {
-    if (InterfaceBus<GameParameterTable>::Get()) HandleObjects(GameParameterTable::ReadInt(kEnabledParameter, 1) == 1);
+    if (InterfaceBus<GameParameterTable>::Get())
+        HandleObjects(GameParameterTable::ReadInt(kEnabledParameter, 1) == 1);
 }
 
 } // namespace Korvale::Game

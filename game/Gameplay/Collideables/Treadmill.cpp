@@ -1,9 +1,9 @@
 #include "game/Gameplay/Collideables/Treadmill.h"
 
+#include "game/Core/Tags.h"
 #include "game/Gameplay/Player/FindOnPlayer.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "platform/Physics/Collider.h"
-#include "game/Core/Tags.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Korvale::Game {
@@ -25,7 +25,8 @@ void Treadmill::OnTriggerExit(Collider& other) {
 }
 
 void Treadmill::SetSpeedFor(const Collider& other, float multiplier) {
-    if (other.Object().HasTag(Tags::kTreadmillCollider)) _runnerController->moveForwardSpeedMultiplier = multiplier;
+    if (other.Object().HasTag(Tags::kTreadmillCollider))
+        _runnerController->moveForwardSpeedMultiplier = multiplier;
 }
 
 } // namespace Korvale::Game

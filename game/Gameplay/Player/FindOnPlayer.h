@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "game/Core/Tags.h"
+#include "game/Prelude.h"
 #include "platform/Scene/Scenes.h"
 
 namespace Korvale::Game {

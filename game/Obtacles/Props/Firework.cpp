@@ -1,9 +1,9 @@
 #include "game/Obtacles/Props/Firework.h"
 
-#include "game/Core/IHitable.h"
-#include "game/Gameplay/Managers/ParticleManager.h"
 #include "framework/Utility/Extensions.h"
+#include "game/Core/IHitable.h"
 #include "game/Core/Tags.h"
+#include "game/Gameplay/Managers/ParticleManager.h"
 #include "platform/Diagnostics/Log.h"
 
 namespace Korvale::Game {
@@ -22,7 +22,8 @@ void Firework::Fire(float launchSpeed) {
 
 void Firework::OnEnabled() {
     chosenFireworkIndex = Extensions::GetRandomIndex(fireworksUnderIt);
-    for (int index = 0; const auto& variant : fireworksUnderIt) variant->SetActive(index++ == chosenFireworkIndex);
+    for (int index = 0; const auto& variant : fireworksUnderIt)
+        variant->SetActive(index++ == chosenFireworkIndex);
     _rb = Object().Get<RigidBody>();
     _collider = Object().Get<Collider>();
     _rb->SetVelocity({});
@@ -35,7 +36,8 @@ void Firework::OnTriggerEnter(Collider& other) {
 
     Log::Info(struck.Name());
     target->OnHit(1);
-    ParticleManager::Instance().InstantiateParticleWithParent(collisionPartijleObj, Object().Position(), struck);
+    ParticleManager::Instance().InstantiateParticleWithParent(collisionPartijleObj, Object().Position(),
+                                                              struck);
     _collider->SetEnabled(false);
     _rb->SetVelocity({});
     Destroy(Object(), kRemoveDelay);

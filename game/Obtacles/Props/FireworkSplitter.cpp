@@ -6,7 +6,8 @@ namespace Korvale::Game {
 
 void FireworkSplitter::TriggerFireworks() {
     for (const auto& tube : fireworkParents) {
-        if (isFireTriggeredBefore) Instantiate(fireworkTemplate, tube->Position(), tube->Rotation(), tube.Get());
+        if (isFireTriggeredBefore)
+            Instantiate(fireworkTemplate, tube->Position(), tube->Rotation(), tube.Get());
         for (const auto& rocket : tube->CopyOfChildren()) rocket->Get<Firework>().Fire(speedOfFireworks);
     }
     isFireTriggeredBefore = true;

@@ -1,7 +1,7 @@
 #include "game/Obtacles/Props/FireworksBomb.h"
 
-#include "game/Gameplay/Wand/Bullet.h"
 #include "game/Core/IHitable.h"
+#include "game/Gameplay/Wand/Bullet.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Physics/Physics.h"
 #include "platform/Tween/Tweens.h"

@@ -16,7 +16,8 @@ void MaterialOffsetMover::OnCreated() {
 
 void MaterialOffsetMover::OnFrame() {
     Material& material = _renderer->material;
-    material.SetTextureOffset(kBaseMap, material.GetTextureOffset(kBaseMap) - Vector2(offsetMoveSpeed * Time::Delta(), 0.0f));
+    material.SetTextureOffset(
+        kBaseMap, material.GetTextureOffset(kBaseMap) - Vector2(offsetMoveSpeed * Time::Delta(), 0.0f));
 }
 
 } // namespace Korvale::Game

@@ -31,7 +31,9 @@ void MoneyDropper::Drop() {
 Vector3 MoneyDropper::NextTarget() {
     const bool toLeft = std::exchange(_dropToLeft, !_dropToLeft);
     const float z = startPos->Position().z;
-    if (isRandom) return {Random().Range(-_dropRadius, _dropRadius), 0.0f, z + Random().Range(-_dropRadius, _dropRadius)};
+    if (isRandom)
+        return {Random().Range(-_dropRadius, _dropRadius), 0.0f,
+                z + Random().Range(-_dropRadius, _dropRadius)};
     const float x = Object().Position().x + (toLeft ? -kSideStep : kSideStep);
     return {std::clamp(x, -kFarthestX, kFarthestX), 0.0f, z};
 }

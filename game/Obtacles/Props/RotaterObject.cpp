@@ -7,7 +7,8 @@
 namespace Korvale::Game {
 
 void RotaterObject::OnFirstFrame() {
-    for (int index = 0; SceneObject* child : Object().Children()) ChildWithIndices.push_back({index++, child});
+    for (int index = 0; SceneObject * child : Object().Children())
+        ChildWithIndices.push_back({index++, child});
 }
 
 void RotaterObject::OnFrame() {

@@ -28,7 +28,9 @@ void Spider::OnFrame() {
     _isTriggered = true;
     droppingAnimation->Stop();
     spider->Get<Animator>().SetTrigger(Drop);
-    Tweens::MoveY(*spider, dropPos->Position().y, kDropDuration).OnComplete(*this, [this] { healthLabel->SetActive(true); });
+    Tweens::MoveY(*spider, dropPos->Position().y, kDropDuration).OnComplete(*this, [this] {
+        healthLabel->SetActive(true);
+    });
 }
 
 } // namespace Korvale::Game

@@ -1,4 +1,4 @@
-#include "platform/Physics/Shape.h"
+#include "platform/Physics/CollisionShape.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -15,13 +15,13 @@ constexpr float kSkin = 1.0e-3f;
 constexpr int kMaxAdvances = 24;
 
 /// The shortest way from the point to the shape's box.
-Vector3 GapToBox(Vector3 point, const Shape& shape) {
+Vector3 GapToBox(Vector3 point, const CollisionShape& shape) {
     const Vector3 local = glm::conjugate(shape.rotation) * (point - shape.center);
     return shape.rotation * (glm::clamp(local, -shape.halfSize, shape.halfSize) - local);
 }
 
 /// The shortest way from the first shape's box to the second's; zero when they meet.
-Vector3 GapBetweenBoxes(const Shape& first, const Shape& second) {
+Vector3 GapBetweenBoxes(const CollisionShape& first, const CollisionShape& second) {
     if (first.halfSize == Vector3()) return GapToBox(first.center, second);
     if (second.halfSize == Vector3()) return -GapToBox(second.center, first);
 
@@ -39,7 +39,7 @@ Vector3 GapBetweenBoxes(const Shape& first, const Shape& second) {
 
 } // namespace
 
-Bounds Shape::WorldBounds() const {
+Bounds CollisionShape::WorldBounds() const {
     Vector3 reach(radius);
     if (halfSize != Vector3()) {
         const glm::mat3 axes = glm::mat3_cast(rotation);
@@ -48,18 +48,18 @@ Bounds Shape::WorldBounds() const {
     return {center - reach, center + reach};
 }
 
-bool Shape::IsSound() const {
+bool CollisionShape::IsSound() const {
     const Vector3 reach = glm::abs(center) + halfSize + radius;
     return reach.x + reach.y + reach.z + glm::dot(rotation, rotation) < kWorldLimit;
 }
 
-bool Overlap(const Shape& first, const Shape& second) {
+bool Overlap(const CollisionShape& first, const CollisionShape& second) {
     // Wider than a sweep's, so that a body left where a sweep stopped it still touches.
     return glm::length(GapBetweenBoxes(first, second)) <= first.radius + second.radius + 2.0f * kSkin;
 }
 
 // Convex shapes cannot touch before the mover has crossed the plane that separates them now.
-std::optional<ShapeHit> Sweep(Shape mover, Vector3 travel, const Shape& target) {
+std::optional<ShapeHit> Sweep(CollisionShape mover, Vector3 travel, const CollisionShape& target) {
     const Vector3 start = mover.center;
     ShapeHit hit;
     for (int i = 0; i < kMaxAdvances; ++i) {

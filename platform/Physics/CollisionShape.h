@@ -7,7 +7,7 @@
 namespace Platform {
 
 /// Everything within `radius` of a box: with no box a sphere, with a line for a box a capsule.
-struct Shape {
+struct CollisionShape {
     Vector3 center;
     Quaternion rotation;
     Vector3 halfSize;
@@ -16,7 +16,7 @@ struct Shape {
     Bounds WorldBounds() const;
     /// False for a shape so large, far away or undefined that its arithmetic would be noise.
     bool IsSound() const;
-    bool operator==(const Shape&) const = default;
+    bool operator==(const CollisionShape&) const = default;
 };
 
 struct ShapeHit {
@@ -26,8 +26,8 @@ struct ShapeHit {
     Vector3 normal;
 };
 
-bool Overlap(const Shape& first, const Shape& second);
+bool Overlap(const CollisionShape& first, const CollisionShape& second);
 /// Where `mover` first touches `target` as it moves by `travel`.
-std::optional<ShapeHit> Sweep(Shape mover, Vector3 travel, const Shape& target);
+std::optional<ShapeHit> Sweep(CollisionShape mover, Vector3 travel, const CollisionShape& target);
 
 } // namespace Platform
