@@ -31,11 +31,11 @@ struct Ambience {
     float mistBottom = -45.0f;
 
     /// Toward the key light.
-    Vector3 keyDirection{-0.45f, 0.75f, -0.5f};
-    Color keyColor = Color::Hex(0x96784A);
+    Vector3 keyDirection{-0.42f, 0.68f, -0.6f};
+    Color keyColor = Color::Hex(0x8A7A4A);
     /// The light from the sky above, and that thrown back from below.
-    Color fillColor = Color::Hex(0x969CCC);
-    Color bounceColor = Color::Hex(0x7C628C);
+    Color fillColor = Color::Hex(0x929CC8);
+    Color bounceColor = Color::Hex(0x7E6A90);
     Color rimColor = Color::Hex(0xFFC8B4, 0.4f);
 
     /// Overwrites the fields that the node has, which bear these names.

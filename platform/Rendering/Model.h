@@ -24,7 +24,7 @@ struct ModelPart {
 struct Model {
     ModelPart root;
     /// How it is turned, and how closely it is framed, in its portrait.
-    Vector3 portraitTurn{-15.0f, -30.0f, 0.0f};
+    Vector3 portraitTurn{-13.0f, -31.0f, 8.0f};
     float portraitZoom = 1.0f;
 
     /// Built once, then shared. Throws `DataError`.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kFieldOfView = 30.0f;
 /// In radii of the subject.
-constexpr float kEyeDistance = 4.0f;
+constexpr float kEyeDistance = 4.3f;
 constexpr float kFrame = 1.0f / 60.0f;
 /// An effect that never ends is watched for this long, and a trail moves at this speed.
 constexpr double kLongestEffect = 2.0;

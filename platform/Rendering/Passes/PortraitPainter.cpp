@@ -74,7 +74,7 @@ Ambience StudioLight() {
     studio.fogEnd = 2e5f;
     studio.mistTop = -1e5f;
     studio.mistBottom = -2e5f;
-    studio.keyDirection = {-0.45f, 0.6f, -0.65f};
+    studio.keyDirection = {0.3f, 0.62f, -0.72f};
     return studio;
 }
 
