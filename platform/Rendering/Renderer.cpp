@@ -38,6 +38,10 @@ DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight) {
     return context.stats;
 }
 
+void Renderer::Finish() const {
+    glFinish();
+}
+
 Bitmap Renderer::Capture() const {
     Bitmap view(_passes->viewSize.x, _passes->viewSize.y);
     glReadPixels(_passes->viewOrigin.x, _passes->viewOrigin.y, view.width, view.height, GL_RGBA,

@@ -16,6 +16,8 @@ public:
 
     /// Draws the view of `Screen::Size()` in the middle of a surface of that many pixels.
     DrawStats Draw(int surfaceWidth, int surfaceHeight);
+    /// Waits until the last pixel is drawn, for measuring.
+    void Finish() const;
     /// The view that was drawn last. Call these before the window presents that frame.
     Bitmap Capture() const;
     void SaveScreenshot(const std::filesystem::path& file) const;
