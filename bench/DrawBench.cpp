@@ -75,10 +75,11 @@ void BuildRun(SceneObject& root, int propCount) {
 }
 
 /// A frame of a run at the reference size, until its last pixel is done; the argument is the number of props.
-void BM_DrawRun(benchmark::State& state) {
+void BM_DrawRun(benchmark::State& state, EdgeSmoothing smoothing) {
     const Window window({.size = PixelSize{540, 960}, .isOffscreen = true});
-    Renderer renderer;
-    const auto root = Lifecycle::BuildRoot("Run", [&](SceneObject& top) { BuildRun(top, ToInt(state.range())); });
+    Renderer renderer(smoothing);
+    const auto root =
+        Lifecycle::BuildRoot("Run", [&](SceneObject& top) { BuildRun(top, ToInt(state.range())); });
     Lifecycle::WakeRoot(*root);
 
     // The first frame compiles the shaders.
@@ -88,13 +89,17 @@ void BM_DrawRun(benchmark::State& state) {
         stats = renderer.Draw(540, 960);
         renderer.Finish();
     }
-    if (getenv("SHOT")) renderer.SaveScreenshot(getenv("SHOT"));
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     Lifecycle::DestroyRoot(*root);
     Lifecycle::FreeDestroyed();
 }
-BENCHMARK(BM_DrawRun)->Arg(0)->Arg(48)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void EmptyAndCrowded(benchmark::internal::Benchmark* runs) {
+    runs->Arg(0)->Arg(48)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+BENCHMARK_CAPTURE(BM_DrawRun, Filter, EdgeSmoothing::Filter)->Apply(EmptyAndCrowded);
+BENCHMARK_CAPTURE(BM_DrawRun, Multisampling, EdgeSmoothing::Multisampling)->Apply(EmptyAndCrowded);
 
 /// What the first use of a model adds to a level's load.
 void BM_BuildModel(benchmark::State& state) {

@@ -8,6 +8,8 @@
 namespace Platform {
 
 struct Renderer::Passes {
+    explicit Passes(EdgeSmoothing smoothing) : world(smoothing) {}
+
     WorldPainter world;
     PortraitPainter portraits;
     SpriteAtlas sprites{
@@ -18,7 +20,7 @@ struct Renderer::Passes {
     glm::ivec2 viewSize;
 };
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer(EdgeSmoothing smoothing) : _passes(std::make_unique<Passes>(smoothing)) {}
 
 Renderer::~Renderer() = default;
 
@@ -26,7 +28,7 @@ DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight) {
     Passes& passes = *_passes;
     passes.viewSize = {RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y)};
     passes.viewOrigin = (glm::ivec2(surfaceWidth, surfaceHeight) - passes.viewSize) / 2;
-    passes.sprites.BeginFrame();
+    passes.sprites.BeginFrame(passes.viewSize);
     DrawContext context{passes.viewOrigin, passes.viewSize, passes.sprites, passes.font};
 
     if (ScreenPainter::HidesWorld()) {

@@ -5,13 +5,14 @@
 
 #include "platform/Rendering/Bitmap.h"
 #include "platform/Rendering/DrawStats.h"
+#include "platform/Rendering/EdgeSmoothing.h"
 
 namespace Platform {
 
 /// Draws the world and the screens with the OpenGL ES 3.0 context of an open `Window`.
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(EdgeSmoothing smoothing = EdgeSmoothing::Automatic);
     ~Renderer();
 
     /// Draws the view of `Screen::Size()` in the middle of a surface of that many pixels.

@@ -6,8 +6,12 @@
 namespace Platform {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr int kMostPixels = 3 * kPageSize * kPageSize;
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr int kLargestPackedSide = 640;
+/// The textures may hold this many pages, or views, of pixels; whichever is more.
+constexpr int kMostPages = 3;
+constexpr int kMostViews = 8;
 constexpr float kSmallestSide = 16.0f;
 constexpr float kLargestSide = 1536.0f;
 /// Sizes go in steps, so that a picture that grows is not painted again every frame.
@@ -56,7 +60,7 @@ SpriteRegion SpriteAtlas::Find(const Sprite& sprite, Vector2 pixelSize) {
 }
 
 SpriteRegion SpriteAtlas::FindRepeating(const Sprite& sprite, Vector2 pixelSize) {
-    return Find(_repeating, sprite, pixelSize, &SpriteAtlas::PlaceAlone);
+    return Find(_repeating, sprite, pixelSize, &SpriteAtlas::PlaceRepeating);
 }
 
 Vector2 SpriteAtlas::SizeOf(const Sprite& sprite) {
@@ -69,8 +73,9 @@ Vector2 SpriteAtlas::SizeOf(const Sprite& sprite) {
     }
 }
 
-void SpriteAtlas::BeginFrame() {
-    if (_pixelCount > kMostPixels) Reset();
+void SpriteAtlas::BeginFrame(glm::ivec2 viewSize) {
+    const std::int64_t viewPixels = std::int64_t{viewSize.x} * viewSize.y;
+    if (_pixelCount > kMostPages * kPageWidth * kPageHeight && _pixelCount > kMostViews * viewPixels) Reset();
 }
 
 SpriteRegion SpriteAtlas::Find(Regions& regions, const Sprite& sprite, Vector2 pixelSize, Placer place) {
@@ -95,18 +100,24 @@ Bitmap SpriteAtlas::Paint(const Sprite& sprite, int longerSide) const {
 }
 
 SpriteRegion SpriteAtlas::Pack(const Bitmap& bitmap) {
+    if (std::max(bitmap.width, bitmap.height) > kLargestPackedSide)
+        return PlaceAlone(bitmap, GL_CLAMP_TO_EDGE);
     const Bitmap padded = Padded(bitmap);
     Shelf& shelf = ShelfFor({padded.width, padded.height});
     Upload(shelf.texture, shelf.corner, padded);
-    const Rect uv{Vector2(shelf.corner + 1) / float{kPageSize},
-                  Vector2(bitmap.width, bitmap.height) / float{kPageSize}};
+    const Vector2 page(kPageWidth, kPageHeight);
+    const Rect uv{Vector2(shelf.corner + 1) / page, Vector2(bitmap.width, bitmap.height) / page};
     shelf.corner.x += padded.width;
     return {shelf.texture, uv};
 }
 
-SpriteRegion SpriteAtlas::PlaceAlone(const Bitmap& bitmap) {
+SpriteRegion SpriteAtlas::PlaceRepeating(const Bitmap& bitmap) {
+    return PlaceAlone(bitmap, GL_REPEAT);
+}
+
+SpriteRegion SpriteAtlas::PlaceAlone(const Bitmap& bitmap, GLint wrap) {
     const GLuint texture =
-        _textures.emplace_back(MakeTexture(GL_RGBA8, bitmap.width, bitmap.height, GL_REPEAT)).Name();
+        _textures.emplace_back(MakeTexture(GL_RGBA8, bitmap.width, bitmap.height, wrap)).Name();
     Upload(texture, {0, 0}, bitmap);
     _pixelCount += bitmap.width * bitmap.height;
     return {texture, {{0.0f, 0.0f}, {1.0f, 1.0f}}};
@@ -116,12 +127,12 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : _shelves) {
         const bool isSnug = shelf.height >= height && shelf.height <= height * 2;
-        if (isSnug && shelf.corner.x + size.x <= kPageSize) return shelf;
+        if (isSnug && shelf.corner.x + size.x <= kPageWidth) return shelf;
     }
-    if (_page == 0 || _pageTop + height > kPageSize) {
-        _page = _textures.emplace_back(MakeTexture(GL_RGBA8, kPageSize, kPageSize)).Name();
+    if (_page == 0 || _pageTop + height > kPageHeight) {
+        _page = _textures.emplace_back(MakeTexture(GL_RGBA8, kPageWidth, kPageHeight)).Name();
         _pageTop = 0;
-        _pixelCount += kPageSize * kPageSize;
+        _pixelCount += kPageWidth * kPageHeight;
     }
     _shelves.push_back({_page, {0, _pageTop}, height});
     _pageTop += height;

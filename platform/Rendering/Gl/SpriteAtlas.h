@@ -37,8 +37,8 @@ public:
     /// The picture's own size; a square for one that cannot be loaded.
     Vector2 SizeOf(const Sprite& sprite);
 
-    /// Forgets everything once too many sizes have piled up.
-    void BeginFrame();
+    /// Forgets everything once too many sizes have piled up for a view of that size.
+    void BeginFrame(glm::ivec2 viewSize);
 
 private:
     /// A row of a page, filled from the left.
@@ -56,7 +56,8 @@ private:
     SpriteRegion Find(Regions& regions, const Sprite& sprite, Vector2 pixelSize, Placer place);
     Bitmap Paint(const Sprite& sprite, int longerSide) const;
     SpriteRegion Pack(const Bitmap& bitmap);
-    SpriteRegion PlaceAlone(const Bitmap& bitmap);
+    SpriteRegion PlaceRepeating(const Bitmap& bitmap);
+    SpriteRegion PlaceAlone(const Bitmap& bitmap, GLint wrap);
     Shelf& ShelfFor(glm::ivec2 size);
     void Reset();
 

@@ -65,6 +65,8 @@ std::vector<Vector2> FlatPoints(const DataNode& list, const DataNode& shape, boo
     for (const DataNode& point : Points(list, isClosed ? 3 : 2)) {
         points.emplace_back(point.As<Vector2>(), 0.0f, 0.0f);
     }
+    if (std::ranges::count(points, points.front()) == std::ssize(points))
+        list.Fail("expected points that differ");
     const std::vector<Vector4> curve = Curved(points, shape, isClosed);
     return {curve.begin(), curve.end()};
 }

@@ -7,9 +7,9 @@
 namespace Platform {
 namespace {
 
-/// Drawn this many times as large, up to a limit, and then shrunk for smooth edges.
+/// Drawn up to this many times as large, to reach that many pixels, and then shrunk for smooth edges.
 constexpr int kOversampling = 3;
-constexpr int kLargestCanvas = 1024;
+constexpr int kAmpleCanvas = 768;
 /// In radii of the model: a long lens flatters.
 constexpr float kEyeDistance = 6.0f;
 constexpr float kMargin = 1.05f;
@@ -102,7 +102,7 @@ Bitmap PortraitPainter::Paint(const Model& model, int size) {
     std::ranges::stable_sort(sitter.draws, {},
                              [](const MeshDraw& draw) { return std::pair(draw.kind, -draw.depth); });
 
-    const int factor = std::clamp(kLargestCanvas / size, 1, kOversampling);
+    const int factor = std::clamp(CeilToInt(double{kAmpleCanvas} / size), 1, kOversampling);
     Bitmap large(size * factor, size * factor);
     const KeptState kept;
     const RenderTarget target({large.width, large.height}, 0);

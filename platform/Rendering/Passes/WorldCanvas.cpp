@@ -1,7 +1,5 @@
 #include "platform/Rendering/Passes/WorldCanvas.h"
 
-#include <cstdlib>
-
 namespace Platform {
 namespace {
 
@@ -11,6 +9,11 @@ constexpr Color kBarColor = Color::Hex(0x171230);
 bool IsDrawnInSoftware() {
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+}
+
+int SamplesFor(EdgeSmoothing smoothing) {
+    if (smoothing == EdgeSmoothing::Automatic) return IsDrawnInSoftware() ? 0 : kSamples;
+    return smoothing == EdgeSmoothing::Multisampling ? kSamples : 0;
 }
 
 void Copy(const RenderTarget& from, GLuint to, glm::ivec2 origin) {
@@ -24,7 +27,7 @@ void Copy(const RenderTarget& from, GLuint to, glm::ivec2 origin) {
 
 } // namespace
 
-WorldCanvas::WorldCanvas() : _samples(IsDrawnInSoftware() && !getenv("MSAA") ? 0 : kSamples) {}
+WorldCanvas::WorldCanvas(EdgeSmoothing smoothing) : _samples(SamplesFor(smoothing)) {}
 
 void WorldCanvas::Begin(glm::ivec2 size) {
     if (!_drawn || _drawn->Size() != size) {
@@ -36,7 +39,7 @@ void WorldCanvas::Begin(glm::ivec2 size) {
 }
 
 void WorldCanvas::SmoothEdges(DrawStats& stats) {
-    if (_samples > 0 || getenv("NOAA")) return;
+    if (_samples > 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, _smoothed->Framebuffer());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -52,7 +55,7 @@ void WorldCanvas::SmoothEdges(DrawStats& stats) {
 
 void WorldCanvas::Show(glm::ivec2 viewOrigin) {
     // Samples can only be resolved in place and into the same format, which the window may not have.
-    if (_samples > 0 || getenv("NOAA")) Copy(*_drawn, _smoothed->Framebuffer(), {0, 0});
+    if (_samples > 0) Copy(*_drawn, _smoothed->Framebuffer(), {0, 0});
     ShowNothing(viewOrigin, _drawn->Size());
     Copy(*_smoothed, 0, viewOrigin);
 }

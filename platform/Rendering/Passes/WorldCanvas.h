@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "platform/Rendering/Gl/DrawContext.h"
+#include "platform/Rendering/DrawStats.h"
+#include "platform/Rendering/EdgeSmoothing.h"
 #include "platform/Rendering/Gl/RenderTarget.h"
 #include "platform/Rendering/Gl/ShaderProgram.h"
 
 namespace Platform {
 
-/// What the world is drawn on, and how its edges are smoothed: by multisampling on a graphics card, and by a
-/// filter where the processor draws, for which multisampling is too slow.
+/// What the world is drawn on, with smooth edges.
 class WorldCanvas {
 public:
-    WorldCanvas();
+    explicit WorldCanvas(EdgeSmoothing smoothing);
 
     void Begin(glm::ivec2 size);
     /// Call it after the meshes with hard edges and before text, which the filter would blur.

@@ -159,6 +159,17 @@ void WorldPainter::DrawShadows(const View& view, DrawContext& context) {
     _sprites.Flush(context.stats);
 }
 
+void WorldPainter::AddSprite(const WorldSprite& sprite, const Card& card, const View& view,
+                             DrawContext& context) {
+    // Doubling sizes spare a picture that comes nearer from being painted over and over.
+    const Vector2 size = Vector2(glm::length(card.toRight), glm::length(card.toTop)) * 2.0f;
+    const float pixels =
+        std::min(std::max(size.x, size.y) * view.PixelsPerUnit(card.center), kLargestSpritePixels);
+    const auto side = static_cast<float>(std::bit_ceil(static_cast<unsigned>(ToInt(pixels))));
+    _sprites.Add(card, context.sprites.Find(sprite.sprite, size * side / std::max(size.x, size.y)),
+                 Premultiplied(sprite.color, view.Clearness(card.center)), context.stats);
+}
+
 void WorldPainter::DrawLayers(const View& view, DrawContext& context) {
     std::ranges::stable_sort(_layers, std::greater(), &Layer::depth);
     std::vector<MeshDraw> glass;
@@ -169,13 +180,7 @@ void WorldPainter::DrawLayers(const View& view, DrawContext& context) {
             _texts.Add(*text->component, text->card, view);
         } else {
             const auto& [sprite, card] = std::get<Placed<WorldSprite>>(layer->content);
-            // Doubling sizes spare a picture that comes nearer from being painted over and over.
-            const Vector2 size = Vector2(glm::length(card.toRight), glm::length(card.toTop)) * 2.0f;
-            const float pixels =
-                std::min(std::max(size.x, size.y) * view.PixelsPerUnit(card.center), kLargestSpritePixels);
-            const auto side = static_cast<float>(std::bit_ceil(static_cast<unsigned>(ToInt(pixels))));
-            _sprites.Add(card, context.sprites.Find(sprite->sprite, size * side / std::max(size.x, size.y)),
-                         Premultiplied(sprite->color, view.Clearness(card.center)), context.stats);
+            AddSprite(*sprite, card, view, context);
         }
         if (layer + 1 != _layers.end() && layer[1].content.index() == layer->content.index()) continue;
         _meshes.Draw(std::exchange(glass, {}), context.stats);

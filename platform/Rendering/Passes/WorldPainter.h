@@ -15,6 +15,8 @@ namespace Platform {
 /// Draws what the main camera sees into the view.
 class WorldPainter {
 public:
+    explicit WorldPainter(EdgeSmoothing smoothing) : _canvas(smoothing) {}
+
     void Draw(DrawContext& context);
 
 private:
@@ -33,6 +35,7 @@ private:
     void GatherMeshes(const View& view);
     void GatherLabels(const View& view);
     void DrawShadows(const View& view, DrawContext& context);
+    void AddSprite(const WorldSprite& sprite, const Card& card, const View& view, DrawContext& context);
     void DrawLayers(const View& view, DrawContext& context);
     void DrawParticles(const View& view, DrawContext& context);
     void DrawTextsOnTop(const View& view, DrawContext& context);
