@@ -6,8 +6,8 @@ namespace {
 
 /// An agent walks back onto a surface from this far off.
 constexpr float kReach = 10.0f;
-/// Units a second at which one that was lifted comes down.
-constexpr float kDropSpeed = 8.0f;
+/// Of one that was lifted and let go.
+constexpr float kFallAcceleration = 30.0f;
 /// A way's first corner this near is where the agent already stands.
 constexpr float kUnderfoot = 0.05f;
 
@@ -83,7 +83,7 @@ void NavigationAgent::Plan() {
 void NavigationAgent::Update(float delta) {
     const Vector3 position = Object().Position();
     if (position != std::exchange(_leftAt, position)) {
-        _pace = 0.0f;
+        _pace = _fall = 0.0f;
         Attach();
         return Plan();
     }
@@ -91,7 +91,8 @@ void NavigationAgent::Update(float delta) {
 
     Vector3 next = Walk(position, delta);
     if (const auto ground = _surface->Mesh()->NearestPoint(next, kReach)) {
-        next.y = MoveTowards(position.y, ground->y, kDropSpeed * delta);
+        next.y = MoveTowards(position.y, ground->y, (_pace + _fall) * delta);
+        _fall = next.y == ground->y ? 0.0f : _fall + kFallAcceleration * delta;
         if (next.y == ground->y && _pace == 0.0f && RemainingDistance() <= stoppingDistance) _corners.clear();
     }
     _leftAt = Object().SetPosition(next).Position();

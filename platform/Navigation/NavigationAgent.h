@@ -46,7 +46,9 @@ private:
     std::optional<Vector3> _destination;
     /// The next one last.
     std::vector<Vector3> _corners;
+    /// Units a second, along the way and toward the floor.
     float _pace = 0.0f;
+    float _fall = 0.0f;
     /// Where it left the object, to notice that something else has moved it.
     Vector3 _leftAt;
     Roster<NavigationAgent>::Seat _seat;
