@@ -317,7 +317,6 @@ Tween PunchRotation(SceneObject& object, Vector3 punch, float duration, int vibr
 }
 
 Tween Jump(SceneObject& object, Vector3 to, float height, int jumps, float duration) {
-    // The arcs are the fall of a thrown thing only while time runs evenly.
     return Start<VectorTween>(object, kPosition, to, duration, glm::bvec3(true),
                               Arc{height, std::max(jumps, 1)})
         .SetEase(Ease::Linear);

@@ -43,6 +43,7 @@ Tween PunchPosition(SceneObject& object, Vector3 punch, float duration, int vibr
 Tween PunchRotation(SceneObject& object, Vector3 punch, float duration, int vibrato = 10,
                     float elasticity = 1.0f);
 
+/// Linear unless another ease is given, so that its arcs are those of a thrown thing.
 Tween Jump(SceneObject& object, Vector3 to, float height, int jumps, float duration);
 /// From where the object stands through the waypoints, on a smooth line.
 Tween Path(SceneObject& object, std::vector<Vector3> waypoints, float duration);

@@ -1,5 +1,4 @@
 #include "platform/Animation/Animator.h"
-
 #include "platform/Animation/ClipPlayer.h"
 #include "platform/Data/Assets.h"
 #include "platform/Rendering/MeshRenderer.h"
@@ -197,7 +196,8 @@ TEST_F(AnimatorTest, MistakesAreNamed) {
 }
 
 TEST_F(AnimatorTest, AClipPlayerPlaysOnceWhenToldAndHoldsItsLastPose) {
-    folder.Write("animations/Fall.json", R"({"events": [[1, "Down"]], "tracks": {"": {"y": [[0, 0], [1, -4]]}}})");
+    folder.Write("animations/Fall.json",
+                 R"({"events": [[1, "Down"]], "tracks": {"": {"y": [[0, 0], [1, -4]]}}})");
     auto& player = CreateObject("Boss").Add<ClipPlayer>();
     player.clip = &AnimationClip::Load("Fall");
     int landings = 0;

@@ -32,8 +32,10 @@ protected:
 };
 
 TEST_F(NavigationTest, OnlyTheOpenFloorIsWalkable) {
-    EXPECT_THAT(Navigation::NearestPoint({5.0f, 1.0f, 5.0f}, 2.0f).value(), IsNear({5.0f, 0.0f, 5.0f}, 0.03f));
-    EXPECT_THAT(Navigation::NearestPoint({30.0f, 0.0f, 0.0f}, 50.0f).value(), IsNear({5.6f, 0.0f, 0.0f}, 0.2f));
+    EXPECT_THAT(Navigation::NearestPoint({5.0f, 1.0f, 5.0f}, 2.0f).value(),
+                IsNear({5.0f, 0.0f, 5.0f}, 0.03f));
+    EXPECT_THAT(Navigation::NearestPoint({30.0f, 0.0f, 0.0f}, 50.0f).value(),
+                IsNear({5.6f, 0.0f, 0.0f}, 0.2f));
     EXPECT_FALSE(Navigation::NearestPoint({30.0f, 0.0f, 0.0f}, 2.0f));
     EXPECT_FALSE(Navigation::NearestPoint({}, 2.0f));
     EXPECT_FALSE(Navigation::NearestPoint(Vector3(std::nanf("")), 50.0f));
