@@ -3,6 +3,7 @@
 #include "content/Kit/Kit.h"
 #include "framework/Basic/Input/Demo/RunnerController.h"
 #include "platform/Cameras/Camera.h"
+#include "platform/Rendering/BlobShadow.h"
 #include "platform/Rendering/Model.h"
 
 namespace Content {
@@ -25,6 +26,7 @@ void BuildDragDemoScene(SceneObject& root) {
 
     auto& runner = AddModel(root, "demo/Runner").Add<RunnerController>();
     runner.singlePointerRunnerInputHandler = dragArea.Add<SinglePointerRunnerInputHandler>();
+    runner.Object().Add<BlobShadow>();
 }
 
 } // namespace Content

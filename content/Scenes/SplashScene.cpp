@@ -17,7 +17,7 @@ void BuildSplashScene(SceneObject& root) {
     AddGlow(logo, Center({760, 760}, emblemCenter), kViolet.WithAlpha(0.7f));
     AddRays(logo, Center({640, 640}, emblemCenter), kGold.WithAlpha(0.3f));
     Bob(AddIcon(logo, Sprite("splash/Emblem"), Center({400, 400}, emblemCenter)).Object(), 5.0f);
-    AddLabel(logo, "Glimmer<#FFC732>lane</color>", Center({500, 100}, {0, -160}), 78.0f);
+    AddLabel(logo, "Glimmer<#FFC732>lane</color>", Center({480, 100}, {0, -160}), 72.0f);
     AddSparkles(logo, Center({460, 520}, {0, 60}), kCream);
 
     auto& opacity = logo.Add<PanelGroup>();

@@ -31,9 +31,7 @@ void ModuleRegistry::RegisterType(std::string name, Factory create) {
 }
 
 ModuleRegistry& ModuleRegistry::Load() {
-    // Remembered, because finding a resource searches the data folder.
-    static ModuleRegistry& registry = Utils::LoadSingleResource<ModuleRegistry>("ModuleRegistry");
-    return registry;
+    return Utils::LoadSingleResource<ModuleRegistry>("ModuleRegistry");
 }
 
 void ModuleRegistry::Read(const DataNode& node) {
