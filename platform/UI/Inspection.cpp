@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/Cameras/Camera.h"
+#include "platform/Engine/Application.h"
+#include "platform/Physics/Collider.h"
 #include "platform/Scene/Scenes.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/Control.h"
@@ -82,6 +85,19 @@ bool Matches(const SceneObject& object, std::string_view path) {
     return false;
 }
 
+/// A finger picks an object of the world by its collider.
+Reach ProbeWorld(const SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) return {.obstacle = "is hidden"};
+    const auto* collider = object.FindInChildren<Collider>();
+    if (!collider) return {.obstacle = "is not on a canvas and has no collider"};
+
+    const Camera* camera = Camera::Main();
+    const auto point = camera ? camera->WorldToScreen(collider->WorldBounds().Center()) : std::nullopt;
+    if (!point || !Rect{{}, Screen::Size()}.Contains(*point)) return {.obstacle = "is off screen"};
+    if (const auto cover = Element::At(*point)) return {.obstacle = "is covered by " + cover->object->Name()};
+    return {.point = point};
+}
+
 } // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -109,7 +125,7 @@ std::vector<std::string> TappableNames() {
 
 Reach FindReach(const SceneObject& object) {
     const Canvas* canvas = object.FindInParents<Canvas>();
-    if (!canvas) return {.obstacle = "is not on a canvas"};
+    if (!canvas) return ProbeWorld(object);
     if (!object.IsActiveInHierarchy() || !canvas->IsEnabled()) return {.obstacle = "is hidden"};
     return Probe(Element::Of(object), Blockers());
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/Cameras/Camera.h"
 #include "platform/Input/Input.h"
+#include "platform/Physics/Collider.h"
 #include "platform/Scene/Scenes.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/UI/Button.h"
@@ -86,6 +88,18 @@ TEST_F(CommandsTest, GesturesAndKeysReachTheGame) {
     EXPECT_EQ(pad->spacePresses, 1);
     EXPECT_EQ(pad->focusLosses, 1);
     EXPECT_EQ(field->Text(), "clear #1  now");
+}
+
+TEST_F(CommandsTest, AnObjectOfTheWorldIsReachedWhereTheCameraShowsItsCollider) {
+    CreateObject("Camera").Add<Camera>();
+    SceneObject& pet = CreateObject("Pet").SetPosition({0.0f, 0.0f, 10.0f});
+    pet.Add<BoxCollider>(Vector3(1.0f));
+    EXPECT_LT(glm::distance(game.PlaceOf("Pet"), Vector2(0.5f)), 0.001f);
+
+    pet.SetPosition({1.6f, 2.9f, 10.0f});
+    EXPECT_THAT([&] { Play({"tap Pet"}); }, ThrowsMessage<Failure>(HasSubstr("is covered by Lid")));
+    pet.SetPosition({0.0f, 0.0f, -10.0f});
+    EXPECT_THAT([&] { Play({"tap Pet"}); }, ThrowsMessage<Failure>(HasSubstr("is off screen")));
 }
 
 TEST_F(CommandsTest, TheWallClockFollowsVirtualTimeAndCanBeMoved) {
