@@ -1,0 +1,37 @@
+#include "content/Level/Cameras.h"
+
+
+namespace Content {
+namespace {
+
+constexpr float kRunFieldOfView = 70.0f;
+
+VirtualCamera& AddView(CameraChange& rig, std::string name, Vector3 followOffset, Vector3 angle) {
+    auto& view = rig.Object().AddChild(std::move(name)).SetLocalEulerAngles(angle).Add<VirtualCamera>();
+    view.followOffset = followOffset;
+    view.fieldOfView = kRunFieldOfView;
+    rig.cameras.emplace_back(view);
+    return view;
+}
+
+} // namespace
+
+void AddCameras(LevelParts& level) {
+    level.root.AddChild("Camera").Add<Camera>();
+    auto& rig = level.root.AddChild("Views").Add<CameraChange>();
+    level.cameras = rig;
+
+    // In the order of the roles in `CameraChange`.
+    AddView(rig, "StartView", {0.0f, 1.3f, -3.3f}, {15.0f, 0.0f, 0.0f});
+
+    const CameraPresetsData& presets = Tables::CameraPresets();
+    const CameraPreset& usual = presets.presets.front();
+    AddView(rig, "RunnerView", usual.followOffset, usual.angle).Object().Add<CameraRemoteConfig>().cameraPresetsData = &presets;
+
+    AddView(rig, "EndingView", {0.0f, 2.4f, -3.2f}, {17.0f, 0.0f, 0.0f}).blendTime = 1.0f;
+    AddView(rig, "PetRoomView", {}, {});
+    AddView(rig, "PetInfoView", {}, {});
+    AddView(rig, "BossView", {3.0f, 2.2f, -9.0f}, {4.0f, -9.0f, 0.0f}).blendTime = 0.8f;
+}
+
+} // namespace Content

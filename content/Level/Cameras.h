@@ -1,0 +1,9 @@
+#pragma once
+
+
+namespace Content {
+
+/// The eye and its six views. The builders of what a view shows give it its target.
+void AddCameras(LevelParts& level);
+
+} // namespace Content

@@ -1,0 +1,99 @@
+#include "content/Level/Character.h"
+
+
+namespace Content {
+namespace {
+
+constexpr float kForwardSpeed = 8.0f;
+constexpr float kBodyRadius = 0.5f;
+constexpr float kBodyHeight = 3.6f;
+
+// Relative to the character's origin. The wand's tip sends off the hand's projectile, and the shooter's own
+// flies just beside it, so that the two make one twin stream down the character's lane.
+const Vector3 kRightHand{0.42f, -0.95f, 0.35f};
+const Vector3 kLeftHand{-0.92f, -0.95f, 0.35f};
+const Vector3 kTipFromHand{-0.2f, 0.54f, 1.35f};
+const Vector3 kOwnMuzzle{-0.1f, -0.41f, 2.0f};
+
+/// `side` is 1 for the right hand and -1 for the left.
+SceneObject& AddHand(LevelParts& level, std::string name, std::string_view model, Vector3 position, float side) {
+    SceneObject& hand = level.player->AddChild(std::move(name), position);
+
+    SceneObject& sway = hand.AddChild("Sway");
+    auto& tilter = sway.Add<TransformHorizontalTilter>();
+    tilter.maxTilt = 9.0f;
+    tilter.angularLerpSpeed = 8.0f;
+
+    SceneObject& rig = sway.AddChild("Rig");
+    SceneObject& mesh = AddModel(rig, model).SetName("Model");
+    rig.Add<Animator>("run/Hand");
+    rig.Add<HandAnimation>();
+
+    auto& shooter = hand.Add<HandShooter>();
+    shooter.wandParent = mesh.Child("Grip");
+    shooter.shootingPos = hand.AddChild("Muzzle", kTipFromHand * Vector3(side, 1.0f, 1.0f));
+    shooter.bulletContainer = level.projectiles;
+    return hand;
+}
+
+void AddRunner(SceneObject& player) {
+    auto& runner = player.Add<PlayerRunController>();
+    runner.SetEnabled(false);
+    runner.moveForwardSpeed = kForwardSpeed;
+    runner.pushBackHaptic = player.Add<CustomHapticController>();
+    runner.pushBackHaptic->presetType = HapticPreset::HeavyImpact;
+    runner.onPushBack.Add(Playing("Bump"));
+}
+
+void AddShooter(LevelParts& level) {
+    SceneObject& player = *level.player;
+    auto& shooter = player.Add<PlayerShooter>();
+    shooter.playerData = &Tables::Shooter();
+    shooter.currentWand = level.wands->GetWandAt(0);
+    shooter.shooter = player;
+    shooter.bulletSpawnPos = player.AddChild("Muzzle", kOwnMuzzle);
+    shooter.bulletContainer = level.projectiles;
+    shooter.followCamera = level.cameras->CameraAt(CameraChange::runnerCameraIndex);
+    shooter.cameraOffsetX = -(kRightHand.x + kLeftHand.x) * 0.5f;
+    player.Add<ShooterStatsRemoteController>();
+    level.shooter = shooter;
+
+    AddHand(level, "RightHand", "hero/RightHand", kRightHand, 1.0f);
+    shooter.secondHand = AddHand(level, "LeftHand", "hero/LeftHand", kLeftHand, -1.0f).SetActive(false);
+}
+
+/// Stands upright on the road once the character has taken its cinematic turn.
+void AddHero(SceneObject& player) {
+    const Quaternion upright = glm::inverse(Euler(BossManager::kCinematicAngles));
+    SceneObject& hero = player.AddChild("Hero", upright * (kUp * -Player::kHeight)).SetLocalRotation(upright);
+
+    auto& fight = hero.Add<BossFightController>();
+    fight.figure = AddModel(hero, "hero/Hero").SetName("Model").SetActive(false);
+    auto& spell = AddIdleEffect(hero, "boss/Spell", {0.0f, 2.6f, 1.0f});
+
+    auto& animator = hero.Add<Animator>("boss/Hero");
+    animator.StateEntered("Cast").Add(Playing("Cast"));
+    animator.ClipEvent("Release").Add(spell, &ParticleSystem::Play);
+    animator.ClipEvent("Win").Add(fight, &BossFightController::Win);
+}
+
+} // namespace
+
+void AddCharacter(LevelParts& level) {
+    level.projectiles = level.root.AddChild("Projectiles");
+    SceneObject& player = level.root.AddChild("Player", kUp * Player::kHeight).SetTag(Tags::kPlayer).SetLayer(Layers::kPlayer);
+    level.player = player;
+    player.Add<Player>();
+    player.Add<PlayerCheats>();
+    player.Add<CapsuleCollider>(kBodyRadius, kBodyHeight).SetTrigger(true);
+    player.Add<RigidBody>().SetKinematic(true);
+
+    AddRunner(player);
+    AddShooter(level);
+    AddHero(player);
+    for (const int view : {CameraChange::startCameraIndex, CameraChange::runnerCameraIndex, CameraChange::endingCameraIndex}) {
+        level.cameras->CameraAt(view).follow = player;
+    }
+}
+
+} // namespace Content

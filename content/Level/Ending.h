@@ -1,0 +1,9 @@
+#pragma once
+
+
+namespace Content {
+
+/// The finish line, the marker of the best distance and the boss stage. The chests come when it wakes.
+void AddEnding(LevelParts& level);
+
+} // namespace Content

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Scene/SceneObject.h"
+
+namespace Content {
+
+/// What the builders of a level scene hand on to each other. Each fills in its own part, and may use the
+/// parts that are listed above it.
+struct LevelParts {
+    SceneObject& root;
+
+    Ref<SkipItManager> tickets;
+    Ref<WandManager> wands;
+    Ref<CameraChange> cameras;
+
+    /// The character's object, with its shooter, and the container of its projectiles.
+    Ref<SceneObject> player;
+    Ref<PlayerShooter> shooter;
+    Ref<SceneObject> projectiles;
+
+    /// The canvas that takes the first tap and the steering finger, behind all others.
+    Ref<Canvas> steering;
+    /// Above the screens and always there, with the money counter.
+    Ref<SceneObject> hud;
+    /// An empty canvas that shows with the start screen from level 4 on, and goes when the run begins.
+    Ref<SceneObject> bottomBar;
+    Ref<MenuManager> menus;
+    Ref<LevelStartMenu> startScreen;
+    Ref<LevelPlayMenu> playScreen;
+    Ref<LevelSuccessMenu> successScreen;
+    Ref<LevelFailMenu> failScreen;
+    /// The part of the play screen that goes when the boss area is reached.
+    Ref<SceneObject> runOffers;
+
+    /// Its states are start, play, success and fail; more may be appended.
+    Ref<StateMachine> flow;
+    Ref<LevelStartState> startState;
+    Ref<LevelSuccessState> successState;
+
+    float finishZ = 0.0f;
+    float lastRowZ = 0.0f;
+    Ref<BossManager> boss;
+};
+
+} // namespace Content

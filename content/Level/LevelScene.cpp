@@ -1,0 +1,49 @@
+#include "content/Level/LevelScene.h"
+
+#include "content/Track/Track.h"
+
+namespace Content {
+namespace {
+
+void BuildLevelOrNotice(SceneObject& root, const std::string& name) {
+    try {
+        BuildLevelScene(root, Assets::Json("levels/" + name));
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+        for (const Ref<SceneObject>& halfBuilt : root.CopyOfChildren()) DestroyImmediate(*halfBuilt);
+        AddBrokenLevelScreen(root, error.what());
+    }
+}
+
+} // namespace
+
+void RegisterLevelScenes() {
+    Tables::LoadAll();
+    Layers::SetUpMatrix();
+    for (const std::string& name : Assets::List("levels", ".json")) {
+        Scenes::Register(name, [name](SceneObject& root) { BuildLevelOrNotice(root, name); });
+    }
+}
+
+// Objects are created, enabled and given their first frame in this order, and rely on it.
+void BuildLevelScene(SceneObject& root, const DataNode& file) {
+    LevelParts level{root};
+
+    // Managers come before all who read them.
+    AddManagers(level);
+    AddWandCatalogue(level);
+    // The shooter copies the runner view's offset when it is created, after a remote preset has set it.
+    AddCameras(level);
+    AddCharacter(level);
+
+    AddScreens(level);
+    AddNotices(level);
+    // The start screen opens in the flow's first frame, before the track's potion manager makes its offer.
+    AddFlow(level);
+
+    level.finishZ = BuildTrack(root.AddChild("Track"), file);
+    AddEnding(level);
+    AddScenery(level);
+}
+
+} // namespace Content

@@ -1,0 +1,45 @@
+#include "content/Level/Projectiles.h"
+
+
+namespace Content {
+namespace {
+
+constexpr float kRadius = 0.25f;
+constexpr float kShrinkDuration = 0.08f;
+
+} // namespace
+
+void ProjectileLook::Read(const DataNode& node) {
+    constexpr float kFastest = 500.0f;
+    node.AllowOnly({"model", "speed", "color", "trail", "flash", "hit", "sound"});
+    model = node["model"].As<std::string>();
+    if (const auto field = node.Find("speed")) speed = field->InRange(1.0f, kFastest);
+    node.Read("color", color);
+    node.Read("trail", trail);
+    node.Read("flash", flash);
+    node.Read("hit", hit);
+    node.Read("sound", sound);
+}
+
+Template ProjectileTemplate(const ProjectileLook& look) {
+    return {"Projectile", [look, hitEffect = SoundEffect(look.hit, "Hit", look.color)](SceneObject& projectile) {
+        projectile.SetLayer(Layers::kProjectile);
+        projectile.Add<SphereCollider>(kRadius).SetTrigger(true);
+        projectile.Add<RigidBody>().useGravity = false;
+        SceneObject& model = AddModel(projectile, look.model);
+        auto& trail = projectile.Add<ParticleSystem>(look.trail);
+        trail.tint = look.color;
+
+        auto& bullet = projectile.Add<Bullet>();
+        bullet.speed = look.speed;
+        bullet.collisionPartijleObj = hitEffect;
+        bullet.onStopped.Add(trail, &ParticleSystem::Stop);
+        bullet.onStopped.Add(model, [&model] { Tweens::Scale(model, 0.0f, kShrinkDuration); });
+    }};
+}
+
+Template MuzzleFlashTemplate(const ProjectileLook& look) {
+    return SoundEffect(look.flash, look.sound, look.color);
+}
+
+} // namespace Content

@@ -1,0 +1,24 @@
+#pragma once
+
+
+namespace Content {
+
+/// How a projectile looks and sounds. The colour tints its three effects.
+struct ProjectileLook {
+    /// Flies toward its +z.
+    std::string model;
+    float speed = 42.0f;
+    Color color = kWhite;
+    std::string trail = "run/Trail";
+    std::string flash = "run/MuzzleFlash";
+    std::string hit = "run/Hit";
+    std::string sound = "Shot";
+
+    void Read(const DataNode& node);
+};
+
+Template ProjectileTemplate(const ProjectileLook& look);
+/// With the shot's sound.
+Template MuzzleFlashTemplate(const ProjectileLook& look);
+
+} // namespace Content

@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace Content {
+
+/// The causeway from the start to the boss stage and what stands beside it, in each of the three sets that
+/// the boss manager chooses from.
+void AddScenery(LevelParts& level);
+
+} // namespace Content

@@ -1,0 +1,79 @@
+#include "content/Level/Screens/Notices.h"
+
+#include "content/Kit/Kit.h"
+
+namespace Content {
+namespace {
+
+using namespace Kit;
+
+void BuildToast(SceneObject& toast) {
+    Center({460, 68}).ApplyTo(toast);
+    auto& back = toast.Add<Image>();
+    back.color = kNight;
+    back.shape = {.cornerRadius = kRound, .borderWidth = kOutline, .borderColor = kCream, .gloss = 0.15f, .shadow = 8.0f};
+    toast.Add<AudioSource>(Sound("PopUp")).playWhenEnabled = true;
+
+    auto& box = toast.Add<MessageBox>();
+    box.image = back;
+    box.toastText = AddLabel(toast, "", Fill(24, 6, 24, 6), 26.0f);
+    box.SetEnabled(false);
+}
+
+void AddOfflineStrip(SceneObject& canvas) {
+    Image& strip = AddPatch(canvas, "OfflineStrip", Top({270, 34}, {0, -kTopBarHeight}), kInk.WithAlpha(0.8f), kRound);
+    AddIcon(strip.Object(), Icons::kOffline, Left({26, 26}, {10, 0}));
+    AddLabel(strip.Object(), "No internet connection", Fill(42, 2, 12, 2), kSmallText);
+    canvas.Add<ConnectionManager>().connectionErrorPanel = strip.Object().SetActive(false);
+}
+
+void AddSpentTicket(SceneObject& canvas, SkipItManager& tickets) {
+    SceneObject& show = AddElement(canvas, "SpentTicket", Center({170, 170}, {0, 120})).SetActive(false);
+    AddGlow(show, Fill(-70), kViolet);
+    auto& spin = AddIcon(show, Icons::kTicket, Fill()).Object().Add<TweenAnimation>();
+    spin.autoPlay = false;
+    spin.create = [](SceneObject& self) { return Tweens::LocalRotate(self, {0, 0, -360}, 1.0f).SetRelative(); };
+    show.Add<AudioSource>(Sound("Gift")).playWhenEnabled = true;
+
+    tickets.adSkipAnimation = show.Add<AdSkipAnimation>();
+    tickets.adSkipAnimation->ticketRotateTween = spin;
+    tickets.skipItImage = {"Ticket", [](SceneObject& icon) {
+        icon.Add<RectTransform>();
+        icon.Add<Image>().sprite = Icons::kTicket;
+    }};
+}
+
+void AddRateUs(SceneObject& root) {
+    SceneObject& canvas = AddCanvas(root, "RateUs", Order::kPopup + 5);
+    const PopupParts popup = AddPopup(canvas, "RateWindow", {"Having fun?", {440, 350}});
+    SceneObject& stars = AddRow(popup.body, "Stars", TopStrip(72, 4), 4.0f);
+    for (int star = 0; star < 5; ++star) AddIcon(stars, Icons::kStar, Sized(64, 64));
+    AddSparkles(popup.body, TopStrip(72, 4, 20));
+    AddNote(popup.body, "A rating helps other wizards find their way to Glimmerlane.", TopStrip(70, 88));
+
+    auto& menu = canvas.Add<RateUsMenu>();
+    menu.popupWindowParent = popup.object.SetActive(false);
+    menu.rateButton = AddButton(popup.body, "Rate", Bottom({250, 76}), {kGreen, {}, "Rate us"}).button;
+    menu.closeButton = AddCloseButton(popup.frame, "CloseRateUs").button;
+}
+
+} // namespace
+
+void AddNotices(LevelParts& level) {
+    SceneObject& canvas = AddCanvas(level.root, "Notices", Order::kToast);
+    AddOfflineStrip(canvas);
+    AddSpentTicket(canvas, *level.tickets);
+    AddElement(canvas, "Toasts", Center({0, 0}, {0, -110})).Add<MessageBoxCreator>().messageBox = {"Toast", BuildToast};
+    canvas.Add<IosSupportStart>().trackingRequestCanvasGO = AddElement(canvas, "TrackingPrompt");
+    AddRateUs(level.root);
+}
+
+void AddBrokenLevelScreen(SceneObject& root, std::string problem) {
+    SceneObject& canvas = AddCanvas(root, "BrokenLevel");
+    AddPage(canvas);
+    const PopupParts popup = AddPopup(canvas, "Problem", {"Broken level", {480, 400}, kRed});
+    AddNote(popup.body, std::move(problem), Fill(0, 0, 0, 92));
+    AddButton(popup.body, "SkipLevel", Bottom({260, 76}), {kBlue, {}, "Skip level"}).button.onClick.Add([] { ActiveLoader().LoadNextLevel(); });
+}
+
+} // namespace Content

@@ -1,0 +1,65 @@
+#include "content/Level/Screens/PlayScreen.h"
+
+#include "content/Kit/Kit.h"
+
+namespace Content {
+namespace {
+
+using namespace Kit;
+
+constexpr float kBannerGrowTime = 0.35f;
+constexpr float kBannerStayTime = 1.3f;
+constexpr float kBannerShrinkTime = 0.2f;
+
+void AddEvolveBanner(LevelPlayMenu& menu) {
+    SceneObject& banner = AddElement(menu.Object(), "EvolveBanner", Top({330, 110}, {0, -136})).SetActive(false);
+    banner.Add<EvolveUI>();
+    AddGlow(banner, Center({460, 220}, {0, -16}), kGold.WithAlpha(0.7f));
+    menu.evolveText = AddRibbon(banner, "", BottomStrip(68), kBlue);
+    AddLabel(banner, "New wand!", TopStrip(38), kButtonText, kGold);
+    AddSparkles(banner, Fill(-20));
+    menu.evolvePanel = banner;
+
+    auto& animation = banner.Add<TweenAnimation>();
+    animation.autoPlay = false;
+    animation.create = [](SceneObject& self) {
+        self.SetLocalScale(0.0f);
+        return Tweens::StartSequence(self)
+            .AppendCallback(Playing("Evolve"))
+            .Append(Tweens::Scale(self, 1.0f, kBannerGrowTime).SetEase(Ease::OutBack))
+            .AppendInterval(kBannerStayTime)
+            .Append(Tweens::Scale(self, 0.0f, kBannerShrinkTime).SetEase(Ease::InBack));
+    };
+    animation.onComplete.Add(banner, [&banner] { banner.SetActive(false); });
+    menu.evolveAnimation = animation;
+}
+
+Button& AddShotOffer(SceneObject& offers, std::string name, Sprite icon, std::string text) {
+    const ButtonParts parts = AddButton(offers, std::move(name), Right({104, 116}, {-12, -60}), {kViolet});
+    parts.body.shines = true;
+    AddIcon(parts.content, std::move(icon), Top({62, 62}, {0, -10})).Object().SetName("Shot");
+    AddLabel(parts.content, std::move(text), BottomStrip(28, 6, 8), 22.0f);
+    ShowTicketsOn(AddIcon(parts.content, Icons::kAdvert, At({0, 1}, {40, 40}, {6, -4})));
+    parts.object.Add<Animator>("screens/Offer");
+    parts.object.SetActive(false);
+    return parts.button;
+}
+
+} // namespace
+
+void AddPlayScreen(LevelParts& level) {
+    auto& menu = AddScreen<LevelPlayMenu>(level, "PlayScreen");
+    level.playScreen = menu;
+    menu.OpenEvent.Add(*level.bottomBar, [&bar = *level.bottomBar] { bar.SetActive(false); });
+    AddLevelNumber(menu.Object());
+    AddEvolveBanner(menu);
+
+    // On the screen itself, so that it still pauses the game when its buttons have been hidden.
+    auto& boosts = menu.Object().Add<DoubleTripleShootRV>();
+    level.runOffers = AddElement(menu.Object(), "Offers");
+    boosts.shooter = level.shooter;
+    boosts.doubleShootButton = AddShotOffer(*level.runOffers, "DoubleShotOffer", Icons::kDoubleShot, "Double");
+    boosts.tripleShootButton = AddShotOffer(*level.runOffers, "TripleShotOffer", Icons::kTripleShot, "Triple");
+}
+
+} // namespace Content

@@ -1,0 +1,9 @@
+#pragma once
+
+
+namespace Content {
+
+/// The level's number, the banner of a new wand and the offers of double and triple shot.
+void AddPlayScreen(LevelParts& level);
+
+} // namespace Content

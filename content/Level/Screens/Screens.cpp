@@ -1,0 +1,56 @@
+#include "content/Level/Screens/Screens.h"
+
+
+namespace Content {
+namespace {
+
+using namespace Kit;
+
+constexpr float kBounce = 0.25f;
+constexpr float kBounceDuration = 0.25f;
+
+void AddSteeringSurface(LevelParts& level) {
+    SceneObject& canvas = AddCanvas(level.root, "Steering", Order::kSteering).SetActive(false);
+    level.steering = canvas.Get<Canvas>();
+
+    // One element takes both, so that the finger that starts the run steers without being lifted.
+    SceneObject& surface = AddElement(canvas, "Road");
+    surface.Add<StartUI>();
+    level.player->Get<PlayerRunController>().singlePointerRunnerInputHandler = surface.Add<SinglePointerRunnerInputHandler>();
+}
+
+/// One counter serves all screens. Another that woke after a win would count the level's money twice.
+void AddHud(LevelParts& level) {
+    level.hud = AddCanvas(level.root, "Hud", Order::kHud);
+    const PillParts pill = AddPill(*level.hud, "Money", TopRight({150, 48}, {-kMargin, -20}), Icons::kCoin);
+    auto& counter = pill.object.Add<MoneyUI>();
+    counter.moneyText = pill.label;
+    counter.onMoneyChanged.Add(pill.icon, [&coin = pill.icon.Object()] {
+        Tweens::Kill(coin, true);
+        Tweens::PunchScale(coin, Vector3(kBounce), kBounceDuration, 4);
+    });
+}
+
+} // namespace
+
+void AddScreens(LevelParts& level) {
+    AddSteeringSurface(level);
+    AddHud(level);
+    level.bottomBar = AddCanvas(level.root, "BottomBar", Order::kBottomBar).SetActive(false);
+    level.menus = level.root.AddChild("Menus").Add<MenuManager>();
+
+    AddStartScreen(level);
+    AddPlayScreen(level);
+    AddSuccessScreen(level);
+    AddFailScreen(level);
+}
+
+void AddLevelNumber(SceneObject& screen) {
+    AddLabel(screen, "", Top({190, 52}, {0, -18}), 36.0f).Object().SetName("LevelNumber").Add<LevelUI>();
+}
+
+void ShowTicketsOn(Image& playSign) {
+    playSign.Object().Parent()->Add<RewardedSkipItIconChanger>().rewardedImage = playSign.Object();
+}
+
+} // namespace Content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/Kit/Kit.h"
+
+namespace Content {
+
+/// The steering surface, the money counter and the level's four screens with their manager.
+void AddScreens(LevelParts& level);
+
+/// A hidden canvas for a screen of that class, which the level's menu manager knows.
+template <class T>
+T& AddScreen(LevelParts& level, std::string name) {
+    T& screen = Kit::AddCanvas(level.root, std::move(name)).SetActive(false).template Add<T>();
+    level.menus->menus.emplace_back(screen);
+    return screen;
+}
+
+/// "Level 7", in the middle of the top bar.
+void AddLevelNumber(SceneObject& screen);
+
+/// Swaps an advert button's play sign for a ticket while the player holds one.
+void ShowTicketsOn(Image& playSign);
+
+} // namespace Content

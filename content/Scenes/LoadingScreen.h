@@ -1,0 +1,9 @@
+#pragma once
+
+
+namespace Content {
+
+/// The loading bar, which outlives its scene and covers the first level until it is ready.
+void AddLoadingScreen(SceneObject& root);
+
+} // namespace Content
