@@ -1,7 +1,10 @@
 #include "content/Game.h"
 
 #include "content/Kit/Gallery.h"
+#include "content/Level/LevelScene.h"
 #include "content/Scenes/DragDemoScene.h"
+#include "game/Core/GameConfig.h"
+#include "game/UpgradeSystem/UpgradeSettings.h"
 #include "content/Scenes/FirstGameScene.h"
 #include "content/Scenes/SplashScene.h"
 #include "framework/Configuration/StartupConfigurator.h"
@@ -21,12 +24,14 @@ void RegisterModuleTypes() {
     ModuleRegistry::RegisterTypes<StartupConfigurator, EventBusConfigModule, SplashScreenConfigModule>();
     ModuleRegistry::RegisterTypes<LevelServiceLocator, ProgressionManager, SceneLevelLoader,
                                   SceneLevelDatabase, TemplateLevelLoader, TemplateLevelDatabase>();
+    ModuleRegistry::RegisterTypes<Korvale::Game::Core::GameConfig, UpgradeSettings>();
 }
 
 void RegisterScenes() {
     // The engine starts in the first, and the splash screen leads to the second.
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("FirstGameScene", BuildFirstGameScene);
+    RegisterLevelScenes();
 
     Scenes::Register("DragDemo", BuildDragDemoScene);
     Scenes::Register("KitGallery", Kit::BuildGallery);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/Prelude.h"
+
 namespace Content::Layers {
 
 /// Meets everything but what the layers below rule out: targets, gates, portals and pick-ups.

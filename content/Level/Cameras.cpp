@@ -1,5 +1,15 @@
 #include "content/Level/Cameras.h"
 
+#include <string>
+#include <utility>
+
+#include "content/Level/Tables.h"
+#include "game/Gameplay/Camera/CameraChange.h"
+#include "game/Gameplay/Camera/CameraPresetsData.h"
+#include "game/Gameplay/Camera/CameraRemoteConfig.h"
+#include "platform/Cameras/Camera.h"
+#include "platform/Cameras/VirtualCamera.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 namespace {
@@ -26,7 +36,10 @@ void AddCameras(LevelParts& level) {
 
     const CameraPresetsData& presets = Tables::CameraPresets();
     const CameraPreset& usual = presets.presets.front();
-    AddView(rig, "RunnerView", usual.followOffset, usual.angle).Object().Add<CameraRemoteConfig>().cameraPresetsData = &presets;
+    AddView(rig, "RunnerView", usual.followOffset, usual.angle)
+        .Object()
+        .Add<CameraRemoteConfig>()
+        .cameraPresetsData = &presets;
 
     AddView(rig, "EndingView", {0.0f, 2.4f, -3.2f}, {17.0f, 0.0f, 0.0f}).blendTime = 1.0f;
     AddView(rig, "PetRoomView", {}, {});

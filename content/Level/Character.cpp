@@ -1,5 +1,32 @@
 #include "content/Level/Character.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "content/Layers.h"
+#include "content/Level/Effects.h"
+#include "content/Level/Tables.h"
+#include "game/Core/Tags.h"
+#include "game/Gameplay/Boss/BossFightController.h"
+#include "game/Gameplay/Boss/BossManager.h"
+#include "game/Gameplay/Camera/CameraChange.h"
+#include "game/Gameplay/Managers/CustomHapticController.h"
+#include "game/Gameplay/Player/HandAnimation.h"
+#include "game/Gameplay/Player/HandShooter.h"
+#include "game/Gameplay/Player/Player.h"
+#include "game/Gameplay/Player/PlayerRunController.h"
+#include "game/Gameplay/Player/PlayerShooter.h"
+#include "game/Gameplay/Player/ShooterStatsRemoteController.h"
+#include "game/Gameplay/Player/TransformHorizontalTilter.h"
+#include "platform/Animation/Animator.h"
+#include "platform/Audio/Haptics.h"
+#include "platform/Core/Math.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
+#include "platform/Rendering/Model.h"
+#include "platform/Rendering/ParticleSystem.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 namespace {
@@ -16,7 +43,8 @@ const Vector3 kTipFromHand{-0.2f, 0.54f, 1.35f};
 const Vector3 kOwnMuzzle{-0.1f, -0.41f, 2.0f};
 
 /// `side` is 1 for the right hand and -1 for the left.
-SceneObject& AddHand(LevelParts& level, std::string name, std::string_view model, Vector3 position, float side) {
+SceneObject& AddHand(LevelParts& level, std::string name, std::string_view model, Vector3 position,
+                     float side) {
     SceneObject& hand = level.player->AddChild(std::move(name), position);
 
     SceneObject& sway = hand.AddChild("Sway");
@@ -81,7 +109,8 @@ void AddHero(SceneObject& player) {
 
 void AddCharacter(LevelParts& level) {
     level.projectiles = level.root.AddChild("Projectiles");
-    SceneObject& player = level.root.AddChild("Player", kUp * Player::kHeight).SetTag(Tags::kPlayer).SetLayer(Layers::kPlayer);
+    SceneObject& player =
+        level.root.AddChild("Player", kUp * Player::kHeight).SetTag(Tags::kPlayer).SetLayer(Layers::kPlayer);
     level.player = player;
     player.Add<Player>();
     player.Add<PlayerCheats>();
@@ -91,7 +120,8 @@ void AddCharacter(LevelParts& level) {
     AddRunner(player);
     AddShooter(level);
     AddHero(player);
-    for (const int view : {CameraChange::startCameraIndex, CameraChange::runnerCameraIndex, CameraChange::endingCameraIndex}) {
+    for (const int view :
+         {CameraChange::startCameraIndex, CameraChange::runnerCameraIndex, CameraChange::endingCameraIndex}) {
         level.cameras->CameraAt(view).follow = player;
     }
 }

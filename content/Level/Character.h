@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/Level/LevelParts.h"
+#include "content/Prelude.h"
 
 namespace Content {
 

@@ -1,5 +1,14 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "content/Prelude.h"
+#include "platform/Core/Callback.h"
+#include "platform/Core/Color.h"
+#include "platform/Rendering/ParticleSystem.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Scene/Template.h"
 
 namespace Content {
 

@@ -1,5 +1,27 @@
 #include "content/Level/Ending.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "content/Layers.h"
+#include "content/Level/Effects.h"
+#include "content/Level/Tables.h"
+#include "content/Level/Treasure.h"
+#include "game/Gameplay/Boss/BossAnimationController.h"
+#include "game/Gameplay/Boss/BossManager.h"
+#include "game/Gameplay/Boss/DroskVanish.h"
+#include "game/Gameplay/Camera/CameraChange.h"
+#include "game/Gameplay/Finish/FinishManager.h"
+#include "game/Gameplay/Player/Player.h"
+#include "platform/Animation/AnimationClip.h"
+#include "platform/Animation/Animator.h"
+#include "platform/Animation/ClipPlayer.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Rendering/Model.h"
+#include "platform/Rendering/ParticleSystem.h"
+#include "platform/Rendering/WorldText.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 namespace {
@@ -91,7 +113,8 @@ void AddEnding(LevelParts& level) {
     finish.drosk = boss.drosk;
     finish.endingVisual = stage;
     finish.bossEndingCollider = boss.Object();
-    level.lastRowZ = level.finishZ + finish.ofsettBetweenChestsZ * static_cast<float>(finish.CountLines(boss.PassedBossAmount()));
+    level.lastRowZ = level.finishZ + finish.ofsettBetweenChestsZ *
+                                         static_cast<float>(finish.CountLines(boss.PassedBossAmount()));
 }
 
 } // namespace Content

@@ -1,6 +1,21 @@
 #pragma once
 
+#include "content/Prelude.h"
+#include "framework/MenuManagement/MenuManager.h"
+#include "framework/StateMachine/StateMachine.h"
+#include "game/Gameplay/Boss/BossManager.h"
+#include "game/Gameplay/Camera/CameraChange.h"
+#include "game/Gameplay/Managers/SkipItManager.h"
+#include "game/Gameplay/Player/PlayerShooter.h"
+#include "game/Gameplay/Wand/WandManager.h"
+#include "game/StateMachine/LevelStartState.h"
+#include "game/StateMachine/LevelSuccessState.h"
+#include "game/UI/Menus/LevelFailMenu.h"
+#include "game/UI/Menus/LevelPlayMenu.h"
+#include "game/UI/Menus/LevelStartMenu.h"
+#include "game/UI/Menus/LevelSuccessMenu.h"
 #include "platform/Scene/SceneObject.h"
+#include "platform/UI/Canvas.h"
 
 namespace Content {
 

@@ -1,6 +1,21 @@
 #include "content/Level/LevelScene.h"
 
+#include <string>
+
+#include "content/Layers.h"
+#include "content/Level/Cameras.h"
+#include "content/Level/Character.h"
+#include "content/Level/Ending.h"
+#include "content/Level/LevelParts.h"
+#include "content/Level/Managers.h"
+#include "content/Level/Scenery/Scenery.h"
+#include "content/Level/Screens/Notices.h"
+#include "content/Level/Screens/Screens.h"
+#include "content/Level/Tables.h"
 #include "content/Track/Track.h"
+#include "platform/Data/Assets.h"
+#include "platform/Diagnostics/Log.h"
+#include "platform/Scene/Scenes.h"
 
 namespace Content {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/Prelude.h"
+#include "platform/Data/DataNode.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 

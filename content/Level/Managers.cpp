@@ -1,23 +1,43 @@
 #include "content/Level/Managers.h"
 
 #include "content/Kit/Icons.h"
+#include "content/Level/Projectiles.h"
+#include "content/Level/Tables.h"
+#include "framework/Packages/UpgradeSystem/UpgradeResource.h"
+#include "framework/StateMachine/StateMachine.h"
+#include "game/Gameplay/Managers/AdManager.h"
+#include "game/Gameplay/Managers/GamePauseManager.h"
+#include "game/Gameplay/Managers/LevelRunManager.h"
+#include "game/Gameplay/Managers/MoneyManager.h"
+#include "game/Gameplay/Managers/SkipItManager.h"
+#include "game/Gameplay/Player/PlayerRunController.h"
+#include "game/Gameplay/Wand/Wand.h"
+#include "game/Gameplay/Wand/WandManager.h"
+#include "game/StateMachine/LevelFailState.h"
+#include "game/StateMachine/LevelPlayState.h"
+#include "game/StateMachine/LevelStartState.h"
+#include "game/StateMachine/LevelSuccessState.h"
+#include "platform/Audio/Haptics.h"
+#include "platform/Rendering/Model.h"
+#include "platform/Rendering/Sprite.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 namespace {
 
 Template WandTemplate(const Tables::WandEntry& entry) {
     return {entry.name, [&entry](SceneObject& object) {
-        AddModel(object, entry.model);
-        auto& wand = object.Add<Wand>();
-        wand.wandName = entry.name;
-        wand.wandImage = Sprite("model:" + entry.model);
-        wand.openAtLevel = entry.openAtLevel;
-        wand.wandDamage = entry.damage;
-        wand.wandFireRate = entry.fireRate;
-        wand.wandFireDistance = entry.range;
-        wand.bulletTemplate = ProjectileTemplate(entry.projectile);
-        wand.muzzleFlashTemplate = MuzzleFlashTemplate(entry.projectile);
-    }};
+                AddModel(object, entry.model);
+                auto& wand = object.Add<Wand>();
+                wand.wandName = entry.name;
+                wand.wandImage = Sprite("model:" + entry.model);
+                wand.openAtLevel = entry.openAtLevel;
+                wand.wandDamage = entry.damage;
+                wand.wandFireRate = entry.fireRate;
+                wand.wandFireDistance = entry.range;
+                wand.bulletTemplate = ProjectileTemplate(entry.projectile);
+                wand.muzzleFlashTemplate = MuzzleFlashTemplate(entry.projectile);
+            }};
 }
 
 } // namespace
@@ -42,7 +62,8 @@ void AddWandCatalogue(LevelParts& level) {
     level.wands = catalogue.Add<WandManager>();
     SceneObject& rack = catalogue.AddChild("Rack").SetActive(false);
     for (const Tables::WandEntry& entry : Tables::Wands().wands) {
-        level.wands->wandsList.push_back({.wand = rack.AddChild(WandTemplate(entry)).SetActive(false).Get<Wand>()});
+        level.wands->wandsList.push_back(
+            {.wand = rack.AddChild(WandTemplate(entry)).SetActive(false).Get<Wand>()});
     }
 }
 

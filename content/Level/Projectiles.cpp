@@ -1,5 +1,14 @@
 #include "content/Level/Projectiles.h"
 
+#include "content/Layers.h"
+#include "content/Level/Effects.h"
+#include "game/Gameplay/Wand/Bullet.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
+#include "platform/Rendering/Model.h"
+#include "platform/Rendering/ParticleSystem.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Tween/Tweens.h"
 
 namespace Content {
 namespace {
@@ -22,20 +31,21 @@ void ProjectileLook::Read(const DataNode& node) {
 }
 
 Template ProjectileTemplate(const ProjectileLook& look) {
-    return {"Projectile", [look, hitEffect = SoundEffect(look.hit, "Hit", look.color)](SceneObject& projectile) {
-        projectile.SetLayer(Layers::kProjectile);
-        projectile.Add<SphereCollider>(kRadius).SetTrigger(true);
-        projectile.Add<RigidBody>().useGravity = false;
-        SceneObject& model = AddModel(projectile, look.model);
-        auto& trail = projectile.Add<ParticleSystem>(look.trail);
-        trail.tint = look.color;
+    return {"Projectile",
+            [look, hitEffect = SoundEffect(look.hit, "Hit", look.color)](SceneObject& projectile) {
+                projectile.SetLayer(Layers::kProjectile);
+                projectile.Add<SphereCollider>(kRadius).SetTrigger(true);
+                projectile.Add<RigidBody>().useGravity = false;
+                SceneObject& model = AddModel(projectile, look.model);
+                auto& trail = projectile.Add<ParticleSystem>(look.trail);
+                trail.tint = look.color;
 
-        auto& bullet = projectile.Add<Bullet>();
-        bullet.speed = look.speed;
-        bullet.collisionPartijleObj = hitEffect;
-        bullet.onStopped.Add(trail, &ParticleSystem::Stop);
-        bullet.onStopped.Add(model, [&model] { Tweens::Scale(model, 0.0f, kShrinkDuration); });
-    }};
+                auto& bullet = projectile.Add<Bullet>();
+                bullet.speed = look.speed;
+                bullet.collisionPartijleObj = hitEffect;
+                bullet.onStopped.Add(trail, &ParticleSystem::Stop);
+                bullet.onStopped.Add(model, [&model] { Tweens::Scale(model, 0.0f, kShrinkDuration); });
+            }};
 }
 
 Template MuzzleFlashTemplate(const ProjectileLook& look) {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+#include "content/Prelude.h"
+#include "platform/Core/Color.h"
+#include "platform/Data/DataNode.h"
+#include "platform/Scene/Template.h"
 
 namespace Content {
 

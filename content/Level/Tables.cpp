@@ -1,5 +1,6 @@
 #include "content/Level/Tables.h"
 
+#include "platform/Data/Assets.h"
 
 namespace Content::Tables {
 namespace {

@@ -1,5 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "content/Level/Projectiles.h"
+#include "content/Prelude.h"
+#include "game/Gameplay/Camera/CameraPresetsData.h"
+#include "game/Gameplay/Player/PlayerData.h"
+#include "platform/Core/Math.h"
+#include "platform/Data/DataNode.h"
 
 namespace Content::Tables {
 

@@ -1,5 +1,29 @@
 #include "content/Level/Treasure.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "content/Layers.h"
+#include "content/Level/Effects.h"
+#include "content/Level/Tables.h"
+#include "game/Gameplay/Collideables/CollectableMoney.h"
+#include "game/Gameplay/Finish/Chest.h"
+#include "game/Gameplay/Finish/ChestParent.h"
+#include "game/Gameplay/Managers/CustomHapticController.h"
+#include "platform/Animation/Animator.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Audio/Haptics.h"
+#include "platform/Audio/Sound.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
+#include "platform/Rendering/BlobShadow.h"
+#include "platform/Rendering/Model.h"
+#include "platform/Rendering/ParticleSystem.h"
+#include "platform/Rendering/WorldText.h"
+#include "platform/Scene/Layer.h"
+#include "platform/Tween/TweenAnimation.h"
+#include "platform/Tween/Tweens.h"
 
 namespace Content {
 namespace {
@@ -66,7 +90,8 @@ Template ChestTemplate() {
 }
 
 void BuildLoneChest(SceneObject& piece, int health) {
-    piece.AddChild(ChestTemplate()).SetLocalPosition(kUp * kSlotHeight).Get<ChestParent>().loneHealth = health;
+    piece.AddChild(ChestTemplate()).SetLocalPosition(kUp * kSlotHeight).Get<ChestParent>().loneHealth =
+        health;
 }
 
 void BuildCoin(SceneObject& coin, int value) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/Prelude.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Scene/Template.h"
 
 namespace Content {
 

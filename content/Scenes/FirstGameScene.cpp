@@ -1,5 +1,6 @@
 #include "content/Scenes/FirstGameScene.h"
 
+#include "content/Scenes/LoadingScreen.h"
 #include "framework/GameParameters/GameParameterTable.h"
 #include "framework/LevelManagement/LoadFirstLevelOnInit.h"
 #include "platform/Data/Assets.h"
@@ -16,6 +17,7 @@ void AddGameParameterTable(SceneObject& root) {
 void BuildFirstGameScene(SceneObject& root) {
     // The table comes first, because the others may read it as soon as they are enabled.
     AddGameParameterTable(root);
+    AddLoadingScreen(root);
     root.AddChild("LoadFirstLevel").Add<LoadFirstLevelOnInit>();
 }
 

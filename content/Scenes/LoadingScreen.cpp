@@ -1,6 +1,8 @@
 #include "content/Scenes/LoadingScreen.h"
 
 #include "content/Kit/Kit.h"
+#include "game/UI/GameInitializeLoader.h"
+#include "game/UI/UVRectAnimator.h"
 
 namespace Content {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/Prelude.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 

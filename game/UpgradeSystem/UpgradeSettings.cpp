@@ -15,6 +15,7 @@ Upgrade* UpgradeSettings::Find(std::string_view upgradeName) const {
 }
 
 void UpgradeSettings::Read(const DataNode& node) {
+    node.AllowOnly({"type", "table"});
     for (const DataNode& entry : Assets::Json(node["table"].As<std::string>()).Items()) {
         std::unique_ptr<Upgrade> upgrade = Korvale::Game::ReadStatUpgrade(entry);
         if (Find(upgrade->UpgradeName)) entry["name"].Fail("another upgrade has this name");

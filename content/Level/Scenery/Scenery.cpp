@@ -1,5 +1,15 @@
 #include "content/Level/Scenery/Scenery.h"
 
+#include <string>
+
+#include "content/Layers.h"
+#include "game/Core/ParticleSwitcher.h"
+#include "game/Core/SetPosition.h"
+#include "game/Gameplay/Camera/CameraFollowController.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Rendering/Model.h"
+#include "platform/Rendering/ParticleSystem.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 namespace {
@@ -11,7 +21,8 @@ constexpr float kRoadWidth = 11.0f;
 
 SceneObject& AddStrip(SceneObject& scenery, const std::string& model, float endZ) {
     SceneObject& strip = scenery.AddChild("Strip").SetActive(false);
-    for (float z = kStartZ; z < endZ; z += kSegmentLength) AddModel(strip, model).SetLocalPosition(kForward * z);
+    for (float z = kStartZ; z < endZ; z += kSegmentLength)
+        AddModel(strip, model).SetLocalPosition(kForward * z);
     return strip;
 }
 
@@ -37,8 +48,10 @@ void AddScenery(LevelParts& level) {
     SceneObject& scenery = level.root.AddChild("Scenery");
     const float endZ = level.lastRowZ + kRoadPastLastRow;
     for (const char* set : {"Dusk", "Frost", "Ember"}) {
-        level.boss->Roads.emplace_back(AddStrip(scenery, fmt::format("scenery/{}Road", set), endZ).SetName(fmt::format("{}Road", set)));
-        level.boss->Buildings.emplace_back(AddStrip(scenery, fmt::format("scenery/{}Buildings", set), endZ).SetName(fmt::format("{}Buildings", set)));
+        level.boss->Roads.emplace_back(
+            AddStrip(scenery, fmt::format("scenery/{}Road", set), endZ).SetName(fmt::format("{}Road", set)));
+        level.boss->Buildings.emplace_back(AddStrip(scenery, fmt::format("scenery/{}Buildings", set), endZ)
+                                               .SetName(fmt::format("{}Buildings", set)));
     }
     AddGround(scenery, endZ);
     AddMotes(scenery, *level.player);

@@ -1,6 +1,22 @@
 #include "content/Level/Screens/Notices.h"
 
+#include <utility>
+
 #include "content/Kit/Kit.h"
+#include "game/Core/Levels.h"
+#include "game/Gameplay/Managers/ConnectionManager.h"
+#include "game/Gameplay/Managers/IosSupportStart.h"
+#include "game/Gameplay/Managers/SkipItManager.h"
+#include "game/UI/AdSkipAnimation.h"
+#include "game/UI/MessageBox.h"
+#include "game/UI/MessageBoxCreator.h"
+#include "game/UI/RateUsMenu.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Audio/Sound.h"
+#include "platform/Tween/TweenAnimation.h"
+#include "platform/Tween/Tweens.h"
+#include "platform/UI/Image.h"
+#include "platform/UI/RectTransform.h"
 
 namespace Content {
 namespace {
@@ -11,7 +27,11 @@ void BuildToast(SceneObject& toast) {
     Center({460, 68}).ApplyTo(toast);
     auto& back = toast.Add<Image>();
     back.color = kNight;
-    back.shape = {.cornerRadius = kRound, .borderWidth = kOutline, .borderColor = kCream, .gloss = 0.15f, .shadow = 8.0f};
+    back.shape = {.cornerRadius = kRound,
+                  .borderWidth = kOutline,
+                  .borderColor = kCream,
+                  .gloss = 0.15f,
+                  .shadow = 8.0f};
     toast.Add<AudioSource>(Sound("PopUp")).playWhenEnabled = true;
 
     auto& box = toast.Add<MessageBox>();
@@ -21,7 +41,8 @@ void BuildToast(SceneObject& toast) {
 }
 
 void AddOfflineStrip(SceneObject& canvas) {
-    Image& strip = AddPatch(canvas, "OfflineStrip", Top({270, 34}, {0, -kTopBarHeight}), kInk.WithAlpha(0.8f), kRound);
+    Image& strip =
+        AddPatch(canvas, "OfflineStrip", Top({270, 34}, {0, -kTopBarHeight}), kInk.WithAlpha(0.8f), kRound);
     AddIcon(strip.Object(), Icons::kOffline, Left({26, 26}, {10, 0}));
     AddLabel(strip.Object(), "No internet connection", Fill(42, 2, 12, 2), kSmallText);
     canvas.Add<ConnectionManager>().connectionErrorPanel = strip.Object().SetActive(false);
@@ -32,15 +53,17 @@ void AddSpentTicket(SceneObject& canvas, SkipItManager& tickets) {
     AddGlow(show, Fill(-70), kViolet);
     auto& spin = AddIcon(show, Icons::kTicket, Fill()).Object().Add<TweenAnimation>();
     spin.autoPlay = false;
-    spin.create = [](SceneObject& self) { return Tweens::LocalRotate(self, {0, 0, -360}, 1.0f).SetRelative(); };
+    spin.create = [](SceneObject& self) {
+        return Tweens::LocalRotate(self, {0, 0, -360}, 1.0f).SetRelative();
+    };
     show.Add<AudioSource>(Sound("Gift")).playWhenEnabled = true;
 
     tickets.adSkipAnimation = show.Add<AdSkipAnimation>();
     tickets.adSkipAnimation->ticketRotateTween = spin;
     tickets.skipItImage = {"Ticket", [](SceneObject& icon) {
-        icon.Add<RectTransform>();
-        icon.Add<Image>().sprite = Icons::kTicket;
-    }};
+                               icon.Add<RectTransform>();
+                               icon.Add<Image>().sprite = Icons::kTicket;
+                           }};
 }
 
 void AddRateUs(SceneObject& root) {
@@ -63,7 +86,8 @@ void AddNotices(LevelParts& level) {
     SceneObject& canvas = AddCanvas(level.root, "Notices", Order::kToast);
     AddOfflineStrip(canvas);
     AddSpentTicket(canvas, *level.tickets);
-    AddElement(canvas, "Toasts", Center({0, 0}, {0, -110})).Add<MessageBoxCreator>().messageBox = {"Toast", BuildToast};
+    AddElement(canvas, "Toasts", Center({0, 0}, {0, -110})).Add<MessageBoxCreator>().messageBox = {
+        "Toast", BuildToast};
     canvas.Add<IosSupportStart>().trackingRequestCanvasGO = AddElement(canvas, "TrackingPrompt");
     AddRateUs(level.root);
 }
@@ -73,7 +97,9 @@ void AddBrokenLevelScreen(SceneObject& root, std::string problem) {
     AddPage(canvas);
     const PopupParts popup = AddPopup(canvas, "Problem", {"Broken level", {480, 400}, kRed});
     AddNote(popup.body, std::move(problem), Fill(0, 0, 0, 92));
-    AddButton(popup.body, "SkipLevel", Bottom({260, 76}), {kBlue, {}, "Skip level"}).button.onClick.Add([] { ActiveLoader().LoadNextLevel(); });
+    AddButton(popup.body, "SkipLevel", Bottom({260, 76}), {kBlue, {}, "Skip level"}).button.onClick.Add([] {
+        ActiveLoader().LoadNextLevel();
+    });
 }
 
 } // namespace Content

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "content/Level/LevelParts.h"
+#include "content/Prelude.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 

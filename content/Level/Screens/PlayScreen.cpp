@@ -1,6 +1,20 @@
 #include "content/Level/Screens/PlayScreen.h"
 
+#include <string>
+#include <utility>
+
 #include "content/Kit/Kit.h"
+#include "content/Level/Effects.h"
+#include "content/Level/Screens/Screens.h"
+#include "game/UI/DoubleTripleShootRV.h"
+#include "game/UI/Menus/LevelPlayMenu.h"
+#include "game/UI/PanelMarkers.h"
+#include "platform/Animation/Animator.h"
+#include "platform/Rendering/Sprite.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Tween/TweenAnimation.h"
+#include "platform/Tween/Tweens.h"
+#include "platform/UI/Button.h"
 
 namespace Content {
 namespace {
@@ -12,7 +26,8 @@ constexpr float kBannerStayTime = 1.3f;
 constexpr float kBannerShrinkTime = 0.2f;
 
 void AddEvolveBanner(LevelPlayMenu& menu) {
-    SceneObject& banner = AddElement(menu.Object(), "EvolveBanner", Top({330, 110}, {0, -136})).SetActive(false);
+    SceneObject& banner =
+        AddElement(menu.Object(), "EvolveBanner", Top({330, 110}, {0, -136})).SetActive(false);
     banner.Add<EvolveUI>();
     AddGlow(banner, Center({460, 220}, {0, -16}), kGold.WithAlpha(0.7f));
     menu.evolveText = AddRibbon(banner, "", BottomStrip(68), kBlue);
@@ -58,8 +73,10 @@ void AddPlayScreen(LevelParts& level) {
     auto& boosts = menu.Object().Add<DoubleTripleShootRV>();
     level.runOffers = AddElement(menu.Object(), "Offers");
     boosts.shooter = level.shooter;
-    boosts.doubleShootButton = AddShotOffer(*level.runOffers, "DoubleShotOffer", Icons::kDoubleShot, "Double");
-    boosts.tripleShootButton = AddShotOffer(*level.runOffers, "TripleShotOffer", Icons::kTripleShot, "Triple");
+    boosts.doubleShootButton =
+        AddShotOffer(*level.runOffers, "DoubleShotOffer", Icons::kDoubleShot, "Double");
+    boosts.tripleShootButton =
+        AddShotOffer(*level.runOffers, "TripleShotOffer", Icons::kTripleShot, "Triple");
 }
 
 } // namespace Content

@@ -1,6 +1,26 @@
 #include "content/Level/Screens/ResultScreens.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "content/Kit/Kit.h"
+#include "content/Level/Effects.h"
+#include "content/Level/Screens/Screens.h"
+#include "game/UI/Menus/LevelFailMenu.h"
+#include "game/UI/Menus/LevelSuccessMenu.h"
+#include "game/UI/MultiplierUI.h"
+#include "game/UI/RewardedUI.h"
+#include "platform/Animation/Animator.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Audio/Sound.h"
+#include "platform/Core/Event.h"
+#include "platform/Rendering/Sprite.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Text/TextLabel.h"
+#include "platform/UI/Image.h"
+#include "platform/UI/ParticleImage.h"
+#include "platform/UI/RectTransform.h"
 
 namespace Content {
 namespace {
@@ -54,9 +74,11 @@ void AddMultiplyButton(SceneObject& panel, MultiplierUI& multiplier) {
     AddLabel(offer, "Get", Left({70, 50}, {72, 0}), 34.0f);
     multiplier.objectsToDisable.emplace_back(offer);
 
-    multiplier.generalCanvas = AddLabel(parts.content, "Bonus", Left({126, 50}, {14, 0}), 34.0f, kGreen).Object();
+    multiplier.generalCanvas =
+        AddLabel(parts.content, "Bonus", Left({126, 50}, {14, 0}), 34.0f, kGreen).Object();
     AddIcon(parts.content, Icons::kCoin, Left({46, 46}, {150, 0}));
-    multiplier.moneyText = AddLabel(parts.content, "", Fill(202, 8, 14, 8), 38.0f, kGold, TextAlignment::Left);
+    multiplier.moneyText =
+        AddLabel(parts.content, "", Fill(202, 8, 14, 8), 38.0f, kGold, TextAlignment::Left);
 }
 
 SceneObject& AddMultiplier(LevelParts& level, SceneObject& body) {
@@ -77,7 +99,8 @@ SceneObject& AddMultiplier(LevelParts& level, SceneObject& body) {
     // Pressed after a watched advert, it would load the next level before the payout.
     multiplier.objectsToDisable.emplace_back(decline.object);
 
-    ParticleImage& coins = AddFlyingIcons(panel, "Payout", Bottom({200, 60}), Icons::kCoin, level.hud->Child("Money/Icon"));
+    ParticleImage& coins =
+        AddFlyingIcons(panel, "Payout", Bottom({200, 60}), Icons::kCoin, level.hud->Child("Money/Icon"));
     coins.count = 24;
     coins.emitTime = 0.9f;
     coins.playsOnEnable = true;
@@ -94,7 +117,8 @@ void PlayWhenShown(SceneObject& object, std::string sound) {
 PopupParts AddResultFrame(SceneObject& screen, const PopupLook& look, Sprite emblem, Color rays) {
     const PopupParts popup = AddPopup(screen, "Result", look);
     popup.backdrop.color.a = 0.55f;
-    SceneObject& crest = AddElement(popup.object, "Crest", Center({150, 150}, {0, look.size.y * 0.5f + 78.0f}));
+    SceneObject& crest =
+        AddElement(popup.object, "Crest", Center({150, 150}, {0, look.size.y * 0.5f + 78.0f}));
     crest.SetSiblingIndex(popup.frame.SiblingIndex());
     AddRays(crest, Center({440, 440}), rays);
     Bob(AddIcon(crest, std::move(emblem), Fill()).Object(), 4.0f);
@@ -124,10 +148,13 @@ void AddSuccessScreen(LevelParts& level) {
 void AddFailScreen(LevelParts& level) {
     auto& menu = AddScreen<LevelFailMenu>(level, "FailScreen");
     level.failScreen = menu;
-    const PopupParts popup = AddResultFrame(menu.Object(), {"So close!", {440, 300}, kRed}, Icons::kChest, kRed.WithAlpha(0.5f));
-    AddNote(popup.body, "A chest stopped you before the finish line. Shoot it open, or steer around it!", TopStrip(110));
+    const PopupParts popup =
+        AddResultFrame(menu.Object(), {"So close!", {440, 300}, kRed}, Icons::kChest, kRed.WithAlpha(0.5f));
+    AddNote(popup.body, "A chest stopped you before the finish line. Shoot it open, or steer around it!",
+            TopStrip(110));
 
-    const ButtonParts retry = AddButton(popup.body, "Retry", Bottom({250, 80}), {kGreen, Icons::kRetry, "Retry"});
+    const ButtonParts retry =
+        AddButton(popup.body, "Retry", Bottom({250, 80}), {kGreen, Icons::kRetry, "Retry"});
     PlayWhenShown(retry.object.SetActive(false), "Fail");
     menu.allRestartButtons = {retry.button};
     menu.Object().Add<RewardedUI>().nextButton = retry.object;

@@ -1,5 +1,17 @@
 #include "content/Level/Screens/Screens.h"
 
+#include "content/Level/Screens/PlayScreen.h"
+#include "content/Level/Screens/ResultScreens.h"
+#include "content/Level/Screens/StartScreen.h"
+#include "framework/Basic/Input/SinglePointerRunnerInputHandler.h"
+#include "framework/MenuManagement/MenuManager.h"
+#include "game/Gameplay/Player/PlayerRunController.h"
+#include "game/UI/LevelUI.h"
+#include "game/UI/MoneyUI.h"
+#include "game/UI/RewardedSkipItIconChanger.h"
+#include "game/UI/StartUI.h"
+#include "platform/Tween/Tweens.h"
+#include "platform/UI/Canvas.h"
 
 namespace Content {
 namespace {
@@ -16,7 +28,8 @@ void AddSteeringSurface(LevelParts& level) {
     // One element takes both, so that the finger that starts the run steers without being lifted.
     SceneObject& surface = AddElement(canvas, "Road");
     surface.Add<StartUI>();
-    level.player->Get<PlayerRunController>().singlePointerRunnerInputHandler = surface.Add<SinglePointerRunnerInputHandler>();
+    level.player->Get<PlayerRunController>().singlePointerRunnerInputHandler =
+        surface.Add<SinglePointerRunnerInputHandler>();
 }
 
 /// One counter serves all screens. Another that woke after a win would count the level's money twice.

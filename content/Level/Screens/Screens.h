@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "content/Kit/Kit.h"
+#include "content/Level/LevelParts.h"
+#include "content/Prelude.h"
+#include "platform/Physics/ColliderIndex.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/UI/Image.h"
 
 namespace Content {
 

@@ -1,6 +1,27 @@
 #include "content/Level/Screens/UpgradePanel.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "content/Kit/Kit.h"
+#include "content/Level/Effects.h"
+#include "framework/Packages/TalvaneOpsSDK/MessageEvents.h"
+#include "game/UI/PanelMarkers.h"
+#include "game/UI/UpdateUpgradeButtonVisualsAlways.h"
+#include "game/UpgradeSystem/Upgrade.h"
+#include "game/UpgradeSystem/UpgradeButton.h"
+#include "game/UpgradeSystem/UpgradeSettings.h"
+#include "platform/Animation/Animator.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Audio/Sound.h"
+#include "platform/Data/DataNode.h"
+#include "platform/Rendering/Sprite.h"
+#include "platform/Text/TextLabel.h"
+#include "platform/Tween/Tweens.h"
+#include "platform/UI/Image.h"
+#include "platform/UI/Label.h"
+#include "platform/UI/ParticleImage.h"
 
 namespace Content {
 namespace {
@@ -13,14 +34,16 @@ constexpr float kFooterHeight = 46.0f;
 
 const Upgrade& UpgradeNamed(std::string_view name) {
     const Upgrade* upgrade = UpgradeSettings::Instance().Find(name);
-    if (!upgrade) throw DataError(fmt::format("data/tables/Upgrades.json: expected an upgrade named \"{}\"", name));
+    if (!upgrade)
+        throw DataError(fmt::format("data/tables/Upgrades.json: expected an upgrade named \"{}\"", name));
     return *upgrade;
 }
 
 /// One of the card's looks, of which its animator shows one.
 Label& AddFooter(SceneObject& face, std::string name, Color color, Sprite icon, std::string text) {
     Image& footer = AddCard(face, std::move(name), BottomStrip(kFooterHeight, 7, 8), color);
-    footer.shape = {.cornerRadius = 14.0f, .borderWidth = kOutline, .shade = kShade, .lip = 4.0f, .gloss = 0.45f};
+    footer.shape = {
+        .cornerRadius = 14.0f, .borderWidth = kOutline, .shade = kShade, .lip = 4.0f, .gloss = 0.45f};
     footer.shines = color == kGreen;
     AddIcon(footer.Object(), std::move(icon), Left({30, 30}, {7, 2}));
     return AddLabel(footer.Object(), std::move(text), Fill(38, 4, 8, 8));
@@ -41,14 +64,16 @@ void AddLooks(UpgradeButton& card, SceneObject& face) {
 }
 
 void AddStageBar(UpgradeButton& card, SceneObject& face) {
-    const BarParts bar = AddBar(face, "Stages", BottomStrip(24, kFooterHeight + 11, 9), kBlue.WithAlpha(0.35f));
+    const BarParts bar =
+        AddBar(face, "Stages", BottomStrip(24, kFooterHeight + 11, 9), kBlue.WithAlpha(0.35f));
     card.nextLevelFill = bar.fill;
     card.curentLevelFillImage = AddPatch(bar.object, "Bought", Fill(kOutline), kBlue, kRound);
     card.levelLabel = bar.label;
     bar.label.Object().SetSiblingIndex(bar.object.ChildCount() - 1);
 }
 
-UpgradeButton& AddUpgradeCard(SceneObject& row, std::string name, const Upgrade& upgrade, Animator& notReady) {
+UpgradeButton& AddUpgradeCard(SceneObject& row, std::string name, const Upgrade& upgrade,
+                              Animator& notReady) {
     Image& body = AddCard(row, std::move(name), Sized(kCardSize.x, kCardSize.y), kCream);
     body.shape.shadow = 8.0f;
     SceneObject& object = body.Object();
@@ -64,7 +89,8 @@ UpgradeButton& AddUpgradeCard(SceneObject& row, std::string name, const Upgrade&
     title.outlineWidth = 0.0f;
     card.upgradeNameLabel = title;
     card.upgradeIconImage = AddIcon(face, {}, Top({64, 64}, {0, -35}));
-    card.descriptionLabel = AddLabel(face, "", TopRight({58, 28}, {-7, -72}), 22.0f, kGreen, TextAlignment::Right);
+    card.descriptionLabel =
+        AddLabel(face, "", TopRight({58, 28}, {-7, -72}), 22.0f, kGreen, TextAlignment::Right);
     card.descriptionLabel->Object().SetName("Gain");
     card.descriptionFormat = "+{0}";
     AddStageBar(card, face);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "content/Prelude.h"
+#include "platform/Scene/SceneObject.h"
 
 namespace Content {
 
-/// The four upgrade cards, above the bottom bar's strip. Each is named after its stat, such as "DamageUpgrade".
+/// The four upgrade cards, above the bottom bar's strip. Each is named after its stat, such as
+/// "DamageUpgrade".
 void AddUpgradePanel(SceneObject& screen);
 
 } // namespace Content
