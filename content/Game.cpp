@@ -3,8 +3,6 @@
 #include "content/Kit/Gallery.h"
 #include "content/Level/LevelScene.h"
 #include "content/Scenes/DragDemoScene.h"
-#include "game/Core/GameConfig.h"
-#include "game/UpgradeSystem/UpgradeSettings.h"
 #include "content/Scenes/FirstGameScene.h"
 #include "content/Scenes/SplashScene.h"
 #include "framework/Configuration/StartupConfigurator.h"
@@ -13,6 +11,8 @@
 #include "framework/LevelManagement/Loaders/TemplateLevelLoader.h"
 #include "framework/ModuleManagement/Bootstrapper.h"
 #include "framework/SplashScreen/SplashScreenConfigModule.h"
+#include "game/Core/GameConfig.h"
+#include "game/UpgradeSystem/UpgradeSettings.h"
 
 namespace Content {
 namespace {

@@ -8,6 +8,7 @@
 #include "content/Level/Effects.h"
 #include "content/Level/Tables.h"
 #include "game/Gameplay/Collideables/CollectableMoney.h"
+#include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Gameplay/Finish/Chest.h"
 #include "game/Gameplay/Finish/ChestParent.h"
 #include "game/Gameplay/Managers/CustomHapticController.h"

@@ -8,6 +8,8 @@
 
 #include "platform/Storage/Prefs.h"
 #include "tests/playtest/Arguments.h"
+#include "tests/playtest/Autoplay.h"
+#include "tests/playtest/Flow.h"
 #include "tests/playtest/GameState.h"
 #include "tests/playtest/Monkey.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 /// Hours: a century.
 constexpr double kFurthestClockMove = 876600.0;
+constexpr double kFurthestSteer = 100.0;
+constexpr double kMostLevels = 10000.0;
 
 void Print(const std::string& line) {
     std::puts(line.c_str());
@@ -36,6 +40,19 @@ void Drag(Driver& game, Arguments& arguments) {
         const std::string from = arguments.Word("a name or a place");
         game.Drag(from, arguments.Word("the name to drag to"));
     }
+}
+
+void UntilFlowState(Driver& game, Arguments& arguments) {
+    const std::string state = arguments.Word("a state's class name");
+    UntilState(game, state, arguments.IsEmpty() ? Driver::kPatience : arguments.Seconds());
+}
+
+void PlayLevels(Driver& game, Arguments& arguments) {
+    const int levels = ToInt(arguments.Number("a number of levels", 0.0, kMostLevels));
+    const bool watchesAdverts = !arguments.IsEmpty();
+    if (watchesAdverts && arguments.Word("adverts") != "adverts")
+        throw Failure("expected adverts, or nothing");
+    Autoplay(game, levels, watchesAdverts);
 }
 
 void Focus(Driver& game, Arguments& arguments) {
@@ -78,8 +95,14 @@ void Expect(Driver& game, Arguments& arguments) {
 
 const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands{
     {"wait", [](Driver& game, Arguments& arguments) { game.Wait(arguments.Seconds()); }},
+    {"until", UntilFlowState},
     {"tap", Tap},
     {"drag", Drag},
+    {"steer",
+     [](Driver& game, Arguments& arguments) {
+         Steer(game, static_cast<float>(arguments.Number("an x", -kFurthestSteer, kFurthestSteer)));
+     }},
+    {"autoplay", PlayLevels},
     {"type", [](Driver& game, Arguments& arguments) { game.Type(arguments.Text("a text")); }},
     {"key", [](Driver& game, Arguments& arguments) { game.Key(arguments.Word("a key")); }},
     {"focus", Focus},

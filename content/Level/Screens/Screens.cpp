@@ -32,6 +32,16 @@ void AddSteeringSurface(LevelParts& level) {
         surface.Add<SinglePointerRunnerInputHandler>();
 }
 
+/// The menu manager wakes the start screen once, which shows the bottom bar. This puts it back to sleep, so
+/// that its first frame comes after the start state has opened that screen, and so after every manager's.
+class HideUntilStart final : public Component {
+public:
+    Ref<SceneObject> bottomBar;
+
+private:
+    void OnCreated() override { bottomBar->SetActive(false); }
+};
+
 /// One counter serves all screens. Another that woke after a win would count the level's money twice.
 void AddHud(LevelParts& level) {
     level.hud = AddCanvas(level.root, "Hud", Order::kHud);
@@ -51,6 +61,7 @@ void AddScreens(LevelParts& level) {
     AddHud(level);
     level.bottomBar = AddCanvas(level.root, "BottomBar", Order::kBottomBar).SetActive(false);
     level.menus = level.root.AddChild("Menus").Add<MenuManager>();
+    level.menus->Object().Add<HideUntilStart>().bottomBar = level.bottomBar;
 
     AddStartScreen(level);
     AddPlayScreen(level);

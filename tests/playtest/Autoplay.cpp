@@ -1,0 +1,53 @@
+#include "tests/playtest/Autoplay.h"
+
+#include "game/Core/Levels.h"
+#include "platform/Scene/Scenes.h"
+#include "platform/Time/Time.h"
+#include "tests/playtest/AutoplayScreens.h"
+#include "tests/playtest/AutoplaySteering.h"
+#include "tests/playtest/Flow.h"
+#include "tests/playtest/GameState.h"
+
+namespace Playtest {
+namespace {
+
+/// Seconds: several attempts at the longest level.
+constexpr double kLongestLevel = 900.0;
+/// Seconds for which a start screen is left alone, so that its pop-ups can open.
+constexpr float kLookAround = 0.5f;
+constexpr int kFramesBetweenLooks = 6;
+
+void TakeTurn(Driver& game, bool watchesAdverts) {
+    if (AnswerScreens(game, watchesAdverts)) return;
+    if (IsInState("LevelPlayState")) {
+        SteerForWhatPays(game);
+    } else if (IsInState("LevelStartState")) {
+        game.Wait(kLookAround);
+        if (AnswerScreens(game, watchesAdverts)) return;
+        while (PrepareForRun(game)) game.Frames();
+        if (game.CanTap("Road")) TrySteer(game, 0.0f);
+    } else {
+        game.Frames(kFramesBetweenLooks);
+    }
+}
+
+void WinLevel(Driver& game, bool watchesAdverts) {
+    const int level = VirtualLevelIndex();
+    const double deadline = Time::RealNow() + kLongestLevel;
+    while (VirtualLevelIndex() == level || !IsInState("LevelStartState")) {
+        if (Time::RealNow() > deadline) {
+            throw Failure(fmt::format("stuck in {} of {}; the screen shows: {}", FlowStateName(),
+                                      Scenes::ActivePath(), fmt::join(game.Texts(), " | ")));
+        }
+        TakeTurn(game, watchesAdverts);
+    }
+}
+
+} // namespace
+
+void Autoplay(Driver& game, int levels, bool watchesAdverts) {
+    game.Until([] { return !FlowStateName().empty() && IsInState(FlowStateName()); }, "a level loading");
+    for (int won = 0; won < levels; ++won) WinLevel(game, watchesAdverts);
+}
+
+} // namespace Playtest

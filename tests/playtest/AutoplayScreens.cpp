@@ -1,0 +1,60 @@
+#include "tests/playtest/AutoplayScreens.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "game/Core/Adverts.h"
+#include "game/Gameplay/Managers/MoneyManager.h"
+#include "game/UpgradeSystem/UpgradeButton.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Scene/Scenes.h"
+#include "tests/playtest/Flow.h"
+
+namespace Playtest {
+namespace {
+
+/// Something that waits for an answer: the button that takes it with an advert, and the one that does
+/// without.
+struct Question {
+    std::string_view withAdvert;
+    std::string_view without;
+};
+
+constexpr std::array kQuestions{
+    Question{{}, "AdContinue"}, Question{{}, "CloseRateUs"},     Question{"Multiply", "NoThanks"},
+    Question{{}, "Retry"},      Question{"DoubleShotOffer", {}}, Question{"TripleShotOffer", {}},
+};
+
+bool TapIfThere(Driver& game, std::string_view name) {
+    if (name.empty() || !game.CanTap(name)) return false;
+    game.Tap(name);
+    return true;
+}
+
+/// The cheapest lasting upgrade that the money covers.
+bool BuyUpgrade(Driver& game) {
+    std::vector<UpgradeButton*> offers = FindComponents<UpgradeButton>();
+    std::erase_if(offers, [](const UpgradeButton* offer) {
+        return offer->IsFullyUpgraded() || !offer->upgrade->PersistentBetweenLevels ||
+               offer->GetNextStagePrice() > MoneyManager::Instance().Money();
+    });
+    if (offers.empty()) return false;
+    return TapIfThere(game, std::ranges::min(offers, {}, &UpgradeButton::GetNextStagePrice)->Object().Name());
+}
+
+} // namespace
+
+bool AnswerScreens(Driver& game, bool watchesAdverts) {
+    const bool canWatch = watchesAdverts && HasRewardedAd();
+    return std::ranges::any_of(kQuestions, [&](const Question& question) {
+        return (canWatch && TapIfThere(game, question.withAdvert)) || TapIfThere(game, question.without);
+    });
+}
+
+bool PrepareForRun(Driver& game) {
+    return BuyUpgrade(game);
+}
+
+} // namespace Playtest

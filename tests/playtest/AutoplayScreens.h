@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/playtest/Driver.h"
+
+namespace Playtest {
+
+/// Taps the one button that a player would on a pop-up, an advert or a result screen. Returns whether there
+/// was any.
+bool AnswerScreens(Driver& game, bool watchesAdverts);
+
+/// On the start screen: makes one purchase or choice that helps in the next run. Returns whether there was
+/// any.
+bool PrepareForRun(Driver& game);
+
+} // namespace Playtest
