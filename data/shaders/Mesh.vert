@@ -47,8 +47,7 @@ void main() {
     mat3 turn = mat3(iToWorld);
     vec3 squaredScale = turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2];
     vec3 normal = normalize((aNormal / max(squaredScale, 1e-12)) * turn);
-    float range = distance(uEye, position);
-    vec3 toEye = (uEye - position) / range;
+    vec3 toEye = normalize(uEye - position);
 
     vec4 paint = aColor * iColor;
     float glow = min(aGlowGloss.x + iStyle.x, 1.0);
@@ -65,7 +64,7 @@ void main() {
 
 #ifdef OUTLINE
     // Pushed away from the eye, so that it shows around the whole figure and not between its shapes.
-    position += (normal - toEye * 3.0) * iStyle.w;
+    position += (normal - toEye * 2.0) * iStyle.w;
     color = iColor.rgb;
     paint.a = iColor.a;
 #endif
@@ -84,7 +83,8 @@ void main() {
     vec3 sky = Sky(-toEye);
     float mist = clamp((uMist.x - position.y) * uMist.y, 0.0, 1.0);
     vColor = vec4(mix(color, sky, mist * 0.8), paint.a);
-    vFog = vec4(sky, (range - uFog.x) * uFog.y);
-    vShine = vec4(normal - normalize(uKeyDirection + toEye), aGlowGloss.y * (1.0 - glow) * (1.0 - mist));
     gl_Position = uViewProjection * vec4(position, 1.0);
+    // By depth and not by distance, as only that interpolates truly across a long face.
+    vFog = vec4(sky, (gl_Position.w - uFog.x) * uFog.y);
+    vShine = vec4(normal - normalize(uKeyDirection + toEye), aGlowGloss.y * (1.0 - glow) * (1.0 - mist));
 }

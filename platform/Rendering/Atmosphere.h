@@ -23,7 +23,7 @@ struct Ambience {
     Color starColor = Color::Hex(0xFFF4E0);
     Color cloudColor = Color::Hex(0xFFC4C0, 0.6f);
 
-    /// Distances from the camera. Nothing is drawn beyond `fogEnd`.
+    /// Depths ahead of the camera. Nothing is drawn beyond `fogEnd`.
     float fogStart = 45.0f;
     float fogEnd = 140.0f;
     /// Heights between which the valley's mist thickens.

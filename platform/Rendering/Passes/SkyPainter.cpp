@@ -38,9 +38,8 @@ struct Firmament {
     void Hang(const SpriteRegion& picture, Vector3 direction, Vector2 halfSize, Color color) const {
         const Vector3 center = view.eye + direction * kDistance;
         if (color.a <= 0.0f || !view.Sees(center, halfSize.x * kDistance)) return;
-        const Vector3 right = Normalized(glm::cross(kUp, direction)) * kDistance;
-        sprites.Add({center, right * halfSize.x, glm::cross(direction, right) * halfSize.y}, picture, color,
-                    context.stats);
+        const Vector2 reach = halfSize * kDistance;
+        sprites.Add({center, view.right * reach.x, view.up * reach.y}, picture, color, context.stats);
     }
 
     void HangStars() const {

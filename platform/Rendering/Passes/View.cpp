@@ -33,15 +33,14 @@ float View::PixelsPerUnit(Vector3 point) const {
 }
 
 float View::Clearness(Vector3 point) const {
-    return Clamp01((ambience.fogEnd - glm::distance(point, eye)) *
-                   Reciprocal(ambience.fogEnd - ambience.fogStart));
+    return Clamp01((ambience.fogEnd - Depth(point)) * Reciprocal(ambience.fogEnd - ambience.fogStart));
 }
 
 bool View::Sees(Vector3 center, float radius) const {
     const Vector3 offset = center - eye;
     return std::ranges::all_of(_sideNormals,
                                [&](Vector3 normal) { return glm::dot(offset, normal) < radius; }) &&
-           Depth(center) > -radius && glm::length(offset) - radius < ambience.fogEnd &&
+           Depth(center) > -radius && Depth(center) - radius < ambience.fogEnd &&
            radius * PixelsPerUnit(center) > kLeastPixelRadius;
 }
 

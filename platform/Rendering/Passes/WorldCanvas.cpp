@@ -66,6 +66,8 @@ void WorldCanvas::ShowNothing(glm::ivec2 viewOrigin, glm::ivec2 viewSize) {
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(viewOrigin.x, viewOrigin.y, viewSize.x, viewSize.y);
     glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 } // namespace Platform

@@ -27,6 +27,8 @@ constexpr float kShadowFadeHeight = 12.0f;
 
 /// Particles are painted at two sizes, which keeps small ones from sparkling and large ones sharp.
 constexpr std::array kParticlePixels = {24.0f, 128.0f};
+/// In its own widths.
+constexpr float kParticleLead = 0.6f;
 /// A particle fades as it grows from the first to the second share of the view's height, so that one that
 /// passes the camera neither blinds the player nor costs a frame.
 constexpr Vector2 kParticleFadeShares{0.55f, 0.9f};
@@ -74,7 +76,12 @@ Card CardOf(const ParticleView& particle, const View& view) {
         heading = streak / length;
         half.x += length * 0.5f;
     }
-    return {particle.position, (right * heading.x + up * heading.y) * half.x,
+
+    // Drawn nearer, and smaller to match, so that the ground or the thing it was born on does not slice it.
+    const float lead = emitter.isLevel ? 0.0f : particle.size * kParticleLead / view.Depth(particle.position);
+    const float nearer = 1.0f - std::min(std::abs(lead), 0.5f);
+    half *= nearer;
+    return {view.eye + (particle.position - view.eye) * nearer, (right * heading.x + up * heading.y) * half.x,
             (up * heading.x - right * heading.y) * half.y};
 }
 
@@ -197,9 +204,9 @@ void WorldPainter::DrawParticles(const View& view, DrawContext& context) {
 
     std::array<std::array<SpriteRegion, kParticlePixels.size()>, kParticleLookNames.size()> pictures;
     for (const ParticleView& particle : _particles) {
-        Card card = CardOf(particle, view);
+        const Card card = CardOf(particle, view);
         if (!view.Sees(card.center, glm::length(card.toRight + card.toTop))) continue;
-        const float pixels = particle.size * view.PixelsPerUnit(card.center);
+        const float pixels = particle.size * view.PixelsPerUnit(particle.position);
         const float share = pixels / static_cast<float>(context.viewSize.y);
         const float opacity =
             view.Clearness(card.center) * InverseLerp(kParticleFadeShares.y, kParticleFadeShares.x, share);
