@@ -193,6 +193,7 @@ TEST_F(AdvertPolicyTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
 
 TEST_F(AdvertPolicyTest, TheBannerNeedsARequestAndBothSwitches) {
     Start(0.0f);
+    Emit(BannerHideRequestedEvent{});
     Emit(BannerRequestedEvent{});
     Run(1.0f);
     EXPECT_TRUE(IsBannerShown()) << "asked for before the service had started";
