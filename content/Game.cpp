@@ -2,6 +2,7 @@
 
 #include "content/Kit/Gallery.h"
 #include "content/Level/LevelScene.h"
+#include "content/Publisher/AdsDemoScene.h"
 #include "content/Scenes/DragDemoScene.h"
 #include "content/Scenes/FirstGameScene.h"
 #include "content/Scenes/SplashScene.h"
@@ -33,6 +34,7 @@ void RegisterScenes() {
     Scenes::Register("FirstGameScene", BuildFirstGameScene);
     RegisterLevelScenes();
 
+    Scenes::Register("AdsDemo", BuildAdsDemoScene);
     Scenes::Register("DragDemo", BuildDragDemoScene);
     Scenes::Register("KitGallery", Kit::BuildGallery);
 }

@@ -1,6 +1,7 @@
 #include "content/Scenes/FirstGameScene.h"
 
 #include "content/Scenes/LoadingScreen.h"
+#include "content/Publisher/PublisherKit.h"
 #include "framework/GameParameters/GameParameterTable.h"
 #include "framework/LevelManagement/LoadFirstLevelOnInit.h"
 #include "platform/Data/Assets.h"
@@ -19,6 +20,8 @@ void BuildFirstGameScene(SceneObject& root) {
     AddGameParameterTable(root);
     AddLoadingScreen(root);
     root.AddChild("LoadFirstLevel").Add<LoadFirstLevelOnInit>();
+    // After the loader, so that the session's first event knows the level.
+    AddPublisherKit(root);
 }
 
 } // namespace Content

@@ -1,7 +1,7 @@
+#include "framework/Packages/TalvaneOpsSDK/IAdvertisement.h"
 #include "platform/Services/Adverts/HouseAdCard.h"
 #include "platform/Services/ServiceOptions.h"
 #include "platform/Time/Time.h"
-#include "framework/Packages/TalvaneOpsSDK/IAdvertisement.h"
 #include "publisher/PellodorSDK.h"
 #include "tests/publisher/KitTest.h"
 
@@ -21,7 +21,9 @@ protected:
     }
 
     void AskForReward(const std::string& asker = "") {
-        const auto failed = [this, asker](int code) { outcomes.push_back(fmt::format("{}failed {}", asker, code)); };
+        const auto failed = [this, asker](int code) {
+            outcomes.push_back(fmt::format("{}failed {}", asker, code));
+        };
         Emit(RewardedRequestedEvent{Note(asker + "watched"), Note(asker + "cancelled"), failed, "Chest"});
         Frames();
     }

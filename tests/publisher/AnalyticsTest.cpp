@@ -44,10 +44,13 @@ TEST_F(AnalyticsTest, EachServiceNumbersLevelsItsOwnWayAndOnlyOneHearsOfAFailure
 TEST_F(AnalyticsTest, ValuesKeepTheirKindForOneServiceAndBecomeInvariantTextForTheOther) {
     Culture::SetCurrent({",", "."});
     Start();
-    Emit(ConfigurableEvent{"Mixed", {{"none", {}}, {"flag", true}, {"whole", 3}, {"share", 0.1f}}});
+    ConfigurableEvent mixed{"Mixed", {{"flag", true}, {"whole", 3}, {"share", 0.1f}}};
+    mixed.parameters.emplace_back().first = "none";
+    Emit(mixed);
 
     EXPECT_EQ(Sent("product", "Mixed"), R"([{"none": "", "flag": true, "whole": 3, "share": 0.1}])"_json);
-    EXPECT_EQ(Sent("platform", "Mixed"), R"([{"none": "", "flag": "True", "whole": "3", "share": "0.1"}])"_json);
+    EXPECT_EQ(Sent("platform", "Mixed"),
+              R"([{"none": "", "flag": "True", "whole": "3", "share": "0.1"}])"_json);
 }
 
 TEST_F(AnalyticsTest, AShownAdvertIsReportedWithItsRevenue) {
@@ -55,7 +58,8 @@ TEST_F(AnalyticsTest, AShownAdvertIsReportedWithItsRevenue) {
     Emit(RewardedRequestedEvent{[] {}});
     Frames();
 
-    EXPECT_EQ(Sent("attribution", "af_ad_rewarded_show"), R"([{"af_quantity": "1", "af_description": ""}])"_json);
+    EXPECT_EQ(Sent("attribution", "af_ad_rewarded_show"),
+              R"([{"af_quantity": "1", "af_description": ""}])"_json);
     const json revenue = Sent("attribution", "ad_revenue");
     EXPECT_EQ(revenue.front()["ad_type"], "Banner");
     EXPECT_EQ(revenue.back(), R"({"network_name": "House", "mediation_network": 3, "revenue": 0.0,

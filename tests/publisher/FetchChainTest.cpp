@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(FetchChainTest, ValuesReachTheTableInTheirTypesAndALaterChangeFollows) {
-    server.Answer(R"({"int_ad_enabled": "7", "interstitialCooldown": 2.5, "playerStats": " 1, 2 ", "isXmas": 1})");
+    server.Answer(
+        R"({"int_ad_enabled": "7", "interstitialCooldown": 2.5, "playerStats": " 1, 2 ", "isXmas": 1})");
     Start(0.0f);
     RunUntilLogged("Remote data loaded");
     EXPECT_EQ(Table().GetValue("int_ad_enabled"), AnyValue(7));
@@ -50,7 +51,8 @@ TEST_F(FetchChainTest, AValueThatDoesNotFitLeavesItsParameterAlone) {
     Start(0.0f);
     RunUntilLogged("Remote data loaded");
 
-    for (const char* name : {"int_ad_enabled", "rw_ad_enabled", "banner_ad_enabled", "interstitialCooldown", "playerStats"}) {
+    for (const char* name :
+         {"int_ad_enabled", "rw_ad_enabled", "banner_ad_enabled", "interstitialCooldown", "playerStats"}) {
         EXPECT_FALSE(Prefs::HasKey(name)) << name;
         EXPECT_EQ(log.Count(fmt::format("Remote Config: {} ", name)), 1) << name;
     }
@@ -103,7 +105,8 @@ struct BadServer {
 class FetchChainFailureTest : public FetchChainTest, public testing::WithParamInterface<BadServer> {};
 
 TEST_P(FetchChainFailureTest, WritesNothingUntilTheServerRecovers) {
-    RemoteConfig::Install(std::make_unique<DocumentRemoteConfig>(DownloadLimits{std::chrono::milliseconds(500)}));
+    RemoteConfig::Install(
+        std::make_unique<DocumentRemoteConfig>(DownloadLimits{std::chrono::milliseconds(500)}));
     GetParam().misbehave(server);
     Start(0.0f);
     RunUntilLogged("FetchComplete was unsuccessful");
@@ -117,11 +120,13 @@ TEST_P(FetchChainFailureTest, WritesNothingUntilTheServerRecovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     , FetchChainFailureTest,
-    testing::Values(BadServer{"ErrorStatus", [](HttpServer& s) { s.Answer(R"({"int_ad_enabled": 5})", 500); }},
+    testing::Values(BadServer{"ErrorStatus",
+                              [](HttpServer& s) { s.Answer(R"({"int_ad_enabled": 5})", 500); }},
                     BadServer{"Garbage", [](HttpServer& s) { s.Answer(R"({"int_ad_enabled": 5, )"); }},
                     BadServer{"Oversized",
                               [](HttpServer& s) {
-                                  s.Answer(R"({"int_ad_enabled": 5})" + std::string(DownloadLimits().maxBytes, ' '));
+                                  s.Answer(R"({"int_ad_enabled": 5})" +
+                                           std::string(DownloadLimits().maxBytes, ' '));
                               }},
                     BadServer{"Silent", [](HttpServer& s) { s.NeverAnswer(); }}),
     [](const auto& instance) { return instance.param.name; });

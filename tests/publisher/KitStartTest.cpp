@@ -53,7 +53,8 @@ TEST_F(KitStartTest, ATokenStaysOutOfTheLogAndAnExceptionIsReportedAsFatal) {
     MainThread::Post([] { throw std::runtime_error("slip"); });
     Frames();
     log.TakeErrors();
-    EXPECT_EQ(json::parse(std::ifstream(fs::directory_iterator(folder.Path() / "crashes")->path()))["fatal"], true);
+    EXPECT_EQ(json::parse(std::ifstream(fs::directory_iterator(folder.Path() / "crashes")->path()))["fatal"],
+              true);
 }
 
 TEST_F(KitStartTest, AFailedDependencyCheckLeavesOnlyItsOwnServicesIdle) {
@@ -77,7 +78,8 @@ TEST_F(KitStartTest, WithoutSettingsNoClientStartsAndNoAskerIsLeftWaiting) {
     Start();
     ExpectRequestsToBeTurnedDown();
     EXPECT_TRUE(ReadEvents(folder.Path(), "product").empty());
-    EXPECT_THAT(log.TakeErrors(), AllOf(testing::Not(testing::IsEmpty()), Each(HasSubstr("PellodorSDKSettings"))));
+    EXPECT_THAT(log.TakeErrors(),
+                AllOf(testing::Not(testing::IsEmpty()), Each(HasSubstr("PellodorSDKSettings"))));
 }
 
 TEST_F(KitStartTest, BrokenSettingsAreRefusedWithTheirPlace) {

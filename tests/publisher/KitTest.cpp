@@ -38,7 +38,8 @@ void KitTest::Run(float seconds) {
 
 json KitTest::Sent(const std::string& file, const std::string& event) const {
     json parameters = json::array();
-    for (const json& record : ReadEvents(folder.Path(), file, event)) parameters.push_back(record["parameters"]);
+    for (const json& record : ReadEvents(folder.Path(), file, event))
+        parameters.push_back(record["parameters"]);
     return parameters;
 }
 
