@@ -3,6 +3,7 @@
 #include "content/Kit/Gallery.h"
 #include "content/Level/LevelScene.h"
 #include "content/Publisher/AdsDemoScene.h"
+#include "content/Publisher/PublisherKit.h"
 #include "content/Scenes/DragDemoScene.h"
 #include "content/Scenes/FirstGameScene.h"
 #include "content/Scenes/SplashScene.h"
@@ -35,6 +36,7 @@ void RegisterScenes() {
     RegisterLevelScenes();
 
     Scenes::Register("AdsDemo", BuildAdsDemoScene);
+    Scenes::Register("RemoteDemo", BuildRemoteDemoScene);
     Scenes::Register("DragDemo", BuildDragDemoScene);
     Scenes::Register("KitGallery", Kit::BuildGallery);
 }

@@ -7,7 +7,6 @@
 #include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneAnalytics.h"
 #include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneOpsDemo.h"
 #include "framework/Packages/TalvaneOpsSDK/TalvaneOps.h"
-#include "publisher/Firebase/RemoteConfig/RemoteConfigTest.h"
 
 namespace Content {
 namespace {
@@ -95,7 +94,6 @@ void BuildAdsDemoScene(SceneObject& scene) {
     AddSimulatedAdverts(ops);
     AddAnalyticsOverlay(ops);
     AddDemoScreen(scene);
-    scene.AddChild("RemoteValueLabel").Add<PellodorSDK::RemoteConfigTest>();
 }
 
 } // namespace Content

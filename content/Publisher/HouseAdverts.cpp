@@ -67,12 +67,13 @@ void AddShowcase(SceneObject& screen, const Product& product) {
 void AddCountdown(SceneObject& screen, HouseAdCard& card, bool isRewarded) {
     SceneObject& waiting = AddElement(screen, "Countdown", Bottom({420, 96}, {0, 36}));
     const BarParts bar = AddBar(waiting, "Bar", TopStrip(52), kViolet);
+    bar.label.fontSize = kBodyText;
     AddLabel(waiting, isRewarded ? "Closing early loses the reward" : "You may close this at any time",
              BottomStrip(30, 6), kSmallText);
 
     SceneObject& finished = PopIn(AddElement(screen, "Finished", Bottom({340, 84}, {0, 48})));
     const ButtonLook look = isRewarded ? ButtonLook{kGreen, Icons::kGift, "Collect reward"}
-                                       : ButtonLook{kGreen, Icons::kPlay, "Back to the game"};
+                                       : ButtonLook{kGreen, Icons::kPlay, "Keep playing"};
     const ButtonParts onward = AddButton(finished, "AdContinue", Fill(), look);
     Pulse(onward.object);
     onward.button.onClick.Add(card, &HouseAdCard::Close);

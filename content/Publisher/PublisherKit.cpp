@@ -1,6 +1,7 @@
 #include "content/Publisher/PublisherKit.h"
 
 #include "content/Publisher/HouseAdverts.h"
+#include "content/Scenes/FirstGameScene.h"
 #include "platform/Data/Assets.h"
 #include "publisher/AdScenarioHandler.h"
 #include "publisher/Amplitude/AmplitudeIntegration.h"
@@ -12,6 +13,7 @@
 #include "publisher/Firebase/FirebaseIntegration.h"
 #include "publisher/Firebase/Messaging/FirebaseMessagingIntegration.h"
 #include "publisher/Firebase/RemoteConfig/FirebaseRemoteConfigIntegration.h"
+#include "publisher/Firebase/RemoteConfig/RemoteConfigTest.h"
 #include "publisher/IARIntegration.h"
 #include "publisher/PellodorSDK.h"
 
@@ -57,6 +59,12 @@ SceneObject& AddPublisherKit(SceneObject& scene) {
     kit.AddChild("SocialNetwork").Add<PellodorSDK::FacebookIntegration>();
     kit.AddChild("StoreReview").Add<PellodorSDK::IARIntegration>();
     return kit;
+}
+
+void BuildRemoteDemoScene(SceneObject& scene) {
+    AddGameParameterTable(scene);
+    AddPublisherKit(scene);
+    scene.AddChild("RemoteValueLabel").Add<PellodorSDK::RemoteConfigTest>();
 }
 
 } // namespace Content

@@ -1,7 +1,7 @@
 #include "content/Scenes/FirstGameScene.h"
 
-#include "content/Scenes/LoadingScreen.h"
 #include "content/Publisher/PublisherKit.h"
+#include "content/Scenes/LoadingScreen.h"
 #include "framework/GameParameters/GameParameterTable.h"
 #include "framework/LevelManagement/LoadFirstLevelOnInit.h"
 #include "platform/Data/Assets.h"
