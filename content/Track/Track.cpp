@@ -1,20 +1,36 @@
 #include "content/Track/Track.h"
 
-#include "content/Level/Treasure.h"
+#include "content/Track/Pieces.h"
+#include "game/LiquidSystem/PotionManager.h"
+#include "game/LiquidSystem/PotionUpgradeManager.h"
+#include "game/Obtacles/GarbageCan.h"
+#include "platform/Data/Assets.h"
 
 namespace Content {
+namespace {
+
+constexpr float kShortestLevel = 20.0f;
+constexpr float kLongestLevel = 10000.0f;
+/// Bottles slide along the left edge, where every cauldron has its pump.
+constexpr float kPotionPathX = -5.4f;
+
+void AddManagers(SceneObject& track) {
+    track.AddChild("GarbageCan").Add<GarbageCan>();
+    SceneObject& potions = track.AddChild("Potions");
+    potions.Add<PotionManager>().potionPath = potions.AddChild("PotionPath", kRight * kPotionPathX);
+    potions.Add<PotionUpgradeManager>().bottleUpgradesList = Assets::Load<PotionUpgradeTable>("tables/Bottles").sizes;
+}
+
+} // namespace
 
 float BuildTrack(SceneObject& track, const DataNode& level) {
+    level.AllowOnly({"length", "pieces"});
+    const float length = level["length"].InRange(kShortestLevel, kLongestLevel);
+    AddManagers(track);
     for (const DataNode& piece : level["pieces"].Items()) {
-        const bool isCoin = piece["kind"].OneOf<bool>("piece", {{"coin", true}, {"chest", false}});
-        const Vector3 place{piece.Get("x", 0.0f), isCoin ? 1.0f : 0.0f, piece["z"].As<float>()};
-        if (isCoin) {
-            BuildCoin(track.AddChild("Coin", place), piece.Get("value", 5));
-        } else {
-            BuildLoneChest(track.AddChild("LoneChest", place), piece["health"].As<int>());
-        }
+        if (AddPiece(track, piece).Position().z > length) piece["z"].Fail("expected a place before the finish line");
     }
-    return level["length"].InRange(20.0f, 2000.0f);
+    return length;
 }
 
 } // namespace Content

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "content/Prelude.h"
+#include "game/Gameplay/Collideables/DoorGroup.h"
+#include "platform/Data/DataNode.h"
+
+namespace Content {
+
+inline constexpr std::array<std::string_view, 9> kGateFields{"stat", "value", "perHit", "cover", "health", "move", "when", "distance", "seconds"};
+/// Makes a gate, which is half the road wide, fit one lane.
+inline constexpr float kLaneGateScale = 0.66f;
+
+/// The stat that a gate's entry in a level file names.
+DoorGroup::DoorChoosing StatOf(const DataNode& gate);
+
+} // namespace Content
