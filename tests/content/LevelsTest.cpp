@@ -1,0 +1,64 @@
+#include "content/Track/Track.h"
+#include "game/Core/Levels.h"
+#include "platform/Data/Assets.h"
+#include "tests/playtest/AutoplayScreens.h"
+#include "tests/playtest/Flow.h"
+#include "tests/playtest/TrackTest.h"
+
+namespace Testing {
+namespace {
+
+class LevelsTest : public TrackTest {};
+
+TEST_F(LevelsTest, AWrongFileIsRefusedWithThePlaceInIt) {
+    Lay("");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"kind": "gaet", "z": 5})", R"(pieces[1].kind: unknown piece "gaet")"},
+        {R"({"kind": "bottle"})", "pieces[1]"},
+        {R"({"kind": "bottle", "z": 5, "helth": 1})", "helth"},
+        {R"({"kind": "bottle", "z": 500})", "pieces[1].z"},
+        {R"({"kind": "wall", "z": 5, "of": "ice"})", "health"},
+        {R"({"kind": "wall", "z": 5, "of": "ice", "health": 0})", "pieces[1].health"},
+        {R"({"kind": "gates", "z": 5, "left": {"stat": "luck", "value": 1}, "right": {}})", "pieces[1].left.stat"},
+        {R"({"kind": "pillar", "z": 5, "health": 1, "holds": {"kind": "cauldron"}})", "pieces[1].holds.kind"},
+        {R"({"kind": "portal", "z": 50, "exit": [0, 20]})", "pieces[1].exit"},
+        {R"({"kind": "wandGate", "z": 5, "wand": 99})", "pieces[1].wand"},
+        {R"({"kind": "bottle" "z": 5})", "line 1"},
+    };
+    for (const auto& [piece, complaint] : cases) {
+        const auto build = [&] {
+            const auto text = R"({"length": 100, "pieces": [{"kind": "bottle", "z": 5}, )" + piece + "]}";
+            SceneObject& track = Runner().Object().AddChild("Track").SetActive(false);
+            Content::BuildTrack(track, DataNode::Parse(text, "data/levels/Wrong.json"));
+        };
+        EXPECT_THAT(build, testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith("data/levels/Wrong.json"), testing::HasSubstr(complaint))));
+    }
+}
+
+/// The parameter is the x at which the character is held; without one it is never steered.
+class EveryLevel : public GameTest, public testing::WithParamInterface<std::optional<float>> {};
+
+TEST_P(EveryLevel, IsWonWithoutSteering) {
+    Boot();
+    Playtest::UntilState(*game, "LevelStartState");
+    const auto levelCount = static_cast<int>(Assets::Json("tables/Levels")["Levels"].Items().size());
+    for (int level = 0; level < levelCount; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        ActiveLoader().LoadLevelWithIndex(level, {}, true);
+        game->Wait(1.0f);
+        while (Playtest::AnswerScreens(*game, false)) game->Frames();
+        game->Tap("Road");
+
+        for (int second = 0; Playtest::IsInState("LevelPlayState"); ++second) {
+            ASSERT_LT(second, 120) << "stuck at z = " << FindWithTag("Player")->Position().z;
+            if (GetParam() && game->CanTap("Road")) Playtest::TrySteer(*game, *GetParam());
+            game->Wait(1.0f);
+        }
+        EXPECT_TRUE(Playtest::IsInState("LevelSuccessState"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, EveryLevel, testing::Values(std::nullopt, -4.5f, 4.5f));
+
+} // namespace
+} // namespace Testing
