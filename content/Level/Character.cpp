@@ -34,6 +34,7 @@ namespace {
 constexpr float kForwardSpeed = 8.0f;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kBodyHeight = 3.6f;
+constexpr float kFeetRadius = 0.25f;
 
 // Relative to the character's origin. The wand's tip sends off the hand's projectile, and the shooter's own
 // flies just beside it, so that the two make one twin stream down the character's lane.
@@ -116,6 +117,8 @@ void AddCharacter(LevelParts& level) {
     player.Add<PlayerCheats>();
     player.Add<CapsuleCollider>(kBodyRadius, kBodyHeight).SetTrigger(true);
     player.Add<RigidBody>().SetKinematic(true);
+    SceneObject& feet = player.AddChild("Feet", kUp * (kFeetRadius - Player::kHeight));
+    feet.SetTag(Tags::kTreadmillCollider).SetLayer(Layers::kPlayer).Add<SphereCollider>(kFeetRadius).SetTrigger(true);
 
     AddRunner(player);
     AddShooter(level);

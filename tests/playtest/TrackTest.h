@@ -5,6 +5,7 @@
 #include "content/Prelude.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
+#include "game/Core/IHitable.h"
 #include "tests/playtest/GameTest.h"
 
 namespace Testing {
