@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/StateMachine/StateMachine.h"
+#include "framework/StateMachine/State.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "game/UI/GameInitializeLoader.h"
 #include "platform/Engine/Application.h"
