@@ -118,7 +118,10 @@ void AddCharacter(LevelParts& level) {
     player.Add<CapsuleCollider>(kBodyRadius, kBodyHeight).SetTrigger(true);
     player.Add<RigidBody>().SetKinematic(true);
     SceneObject& feet = player.AddChild("Feet", kUp * (kFeetRadius - Player::kHeight));
-    feet.SetTag(Tags::kTreadmillCollider).SetLayer(Layers::kPlayer).Add<SphereCollider>(kFeetRadius).SetTrigger(true);
+    feet.SetTag(Tags::kTreadmillCollider)
+        .SetLayer(Layers::kPlayer)
+        .Add<SphereCollider>(kFeetRadius)
+        .SetTrigger(true);
 
     AddRunner(player);
     AddShooter(level);

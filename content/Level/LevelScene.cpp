@@ -56,7 +56,7 @@ void BuildLevelScene(SceneObject& root, const DataNode& file) {
     // The start screen opens in the flow's first frame, before the track's potion manager makes its offer.
     AddFlow(level);
 
-    level.finishZ = BuildTrack(root.AddChild("Track"), file);
+    level.finishZ = BuildTrack(root.AddChild("Track"), file, *level.wands);
     AddEnding(level);
     AddScenery(level);
 }

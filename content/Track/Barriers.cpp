@@ -39,7 +39,8 @@ float Jitter(int index) {
     return std::sin(static_cast<float>(index) * 2.4f + 1.0f);
 }
 
-SceneObject& AddDebris(SceneObject& parent, std::string_view model, Vector3 position, Vector3 size, float mass) {
+SceneObject& AddDebris(SceneObject& parent, std::string_view model, Vector3 position, Vector3 size,
+                       float mass) {
     SceneObject& part = AddModel(parent, model).SetLocalPosition(position).SetLayer(Layers::kDebris);
     part.Add<BoxCollider>(size);
     part.Add<RigidBody>().SetKinematic(true).mass = mass;
@@ -62,9 +63,12 @@ void BuildBricks(Obstacle& obstacle, SceneObject& look, float width) {
         const int count = perRow - row % 2;
         for (int i = 0; i < count; ++i) {
             const Vector3 position{SlotX(i, count, brickWidth * static_cast<float>(count)),
-                                   (static_cast<float>(row) + 0.5f) * kBrickHeight, 0.05f * Jitter(row * 5 + i)};
-            SceneObject& brick = AddDebris(look, "track/Brick", position, {1.0f, kBrickHeight, 0.7f}, kKnockedMass);
-            Paint(brick.SetLocalScale({brickWidth, 1.0f, 1.0f}), kBrickColors[(row * 2 + i) % kBrickColors.size()]);
+                                   (static_cast<float>(row) + 0.5f) * kBrickHeight,
+                                   0.05f * Jitter(row * 5 + i)};
+            SceneObject& brick =
+                AddDebris(look, "track/Brick", position, {1.0f, kBrickHeight, 0.7f}, kKnockedMass);
+            Paint(brick.SetLocalScale({brickWidth, 1.0f, 1.0f}),
+                  kBrickColors[(row * 2 + i) % kBrickColors.size()]);
         }
     }
     AddDestruction<BrickDestruction>(obstacle, look).audioClips = {Sound("Brick"), Sound("Stone")};
@@ -73,7 +77,8 @@ void BuildBricks(Obstacle& obstacle, SceneObject& look, float width) {
 
 void BuildPlanks(Obstacle& obstacle, SceneObject& look, float width) {
     SceneObject& posts = look.AddChild("Posts");
-    for (const float side : {-1.0f, 1.0f}) AddModel(posts, "track/Post").SetLocalPosition({side * (width / 2.0f - 0.3f), 0.0f, 0.22f});
+    for (const float side : {-1.0f, 1.0f})
+        AddModel(posts, "track/Post").SetLocalPosition({side * (width / 2.0f - 0.3f), 0.0f, 0.22f});
     for (int i = 0; i < kBoardCount; ++i) {
         SceneObject& board = look.AddChild("Board", kUp * (0.38f + 0.56f * static_cast<float>(i)));
         board.SetLocalEulerAngles(kForward * (3.5f * Jitter(i)));
@@ -120,7 +125,8 @@ void BuildIce(Obstacle& obstacle, SceneObject& look, float width) {
     for (int i = 0; i < count; ++i) {
         const float x = SlotX(i, count, width - 0.6f);
         const float scale = (i % 2 == 0 ? 1.0f : 0.65f) + 0.08f * Jitter(i);
-        AddDebris(look, "track/IceShard", {x, scale, i % 2 == 0 ? 0.3f : -0.6f}, {0.7f, 2.0f, 0.7f}, kKnockedMass)
+        AddDebris(look, "track/IceShard", {x, scale, i % 2 == 0 ? 0.3f : -0.6f}, {0.7f, 2.0f, 0.7f},
+                  kKnockedMass)
             .SetLocalScale({1.0f, scale, 1.0f})
             .SetLocalEulerAngles({0.0f, 30.0f * Jitter(i), -24.0f * x / width});
     }

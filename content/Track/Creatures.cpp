@@ -1,6 +1,5 @@
-#include "content/Track/Pieces.h"
-
 #include "content/Layers.h"
+#include "content/Track/Pieces.h"
 #include "content/Track/Potions.h"
 #include "content/Track/Props.h"
 #include "content/Track/TrackKit.h"
@@ -83,7 +82,8 @@ void BuildBook(SceneObject& piece, const DataNode& data) {
 
     obstacle.onDamage.Add(book, [&book] { book.OnHit(1); });
     obstacle.onDestroy.Add(book, [&book] { book.OnDie(1); });
-    obstacle.onDestroy.Add(Flourish(obstacle.Object(), "Coins", TrackEffect("Shatter", Color::Hex(0xFFF0C8))));
+    obstacle.onDestroy.Add(
+        Flourish(obstacle.Object(), "Coins", TrackEffect("Shatter", Color::Hex(0xFFF0C8))));
     PayOnDeath(obstacle, MoneyOf(data));
 }
 
@@ -104,7 +104,8 @@ void BuildFairy(SceneObject& piece, const DataNode& data) {
         if (!drift.IsActive()) drift = Tweens::LocalMoveZ(lag, -kFairyLag, 1.5f);
     });
     obstacle.onDestroy.Add(fairy, [&fairy] { fairy.OnDie(1); });
-    obstacle.onDestroy.Add(captive, [&captive] { captive.CallAfter(kBottleFillDelay, [&captive] { captive.FillTheCup(); }); });
+    obstacle.onDestroy.Add(
+        captive, [&captive] { captive.CallAfter(kBottleFillDelay, [&captive] { captive.FillTheCup(); }); });
 }
 
 void BuildSpider(SceneObject& piece, const DataNode& data) {
@@ -113,7 +114,9 @@ void BuildSpider(SceneObject& piece, const DataNode& data) {
     model.Add<BlobShadow>(1.6f);
     auto& dangle = model.Add<TweenAnimation>();
     dangle.create = [](SceneObject& self) {
-        return Tweens::LocalMoveY(self, kSpiderDangleY - 1.0f, 1.2f).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::BackAndForth);
+        return Tweens::LocalMoveY(self, kSpiderDangleY - 1.0f, 1.2f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kForever, LoopType::BackAndForth);
     };
 
     auto& spider = piece.Add<Spider>();

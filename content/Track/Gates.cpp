@@ -4,6 +4,7 @@
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
 #include "game/Core/SetPosition.h"
+#include "game/Core/Tags.h"
 #include "game/Gameplay/Collideables/BuffGivers.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Gameplay/Collideables/Door.h"
@@ -14,7 +15,6 @@
 #include "game/Gameplay/Player/Player.h"
 #include "game/Gameplay/Wand/Wand.h"
 #include "game/Gameplay/Wand/WandManager.h"
-#include "game/Core/Tags.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Data/Assets.h"
 #include "platform/Rendering/BlobShadow.h"
@@ -96,7 +96,7 @@ void AddGateLabel(Door& door, const StatLook& look, float perHit) {
     WorldText& value = AddTrackText(gate, "", {0.0f, 3.1f, -0.15f}, 2.0f);
     value.maxWidth = kTextWidth;
     label.valueText = value;
-    
+
     if (perHit != 0.0f) {
         label.increaseRateText = AddTrackText(gate, "", {0.0f, 1.5f, -0.15f}, 0.85f);
         AddTrackText(gate, "per hit", {0.0f, 0.8f, -0.15f}, 0.5f);
@@ -112,7 +112,8 @@ void CelebratePass(const Door& door, Player& player, Color gain) {
     const Color color = value < 0.0f ? kTrackRed : gain;
     Audio::Play(Sound(value < 0.0f ? "GateBad" : "GatePass"));
     Instantiate(TrackEffect("GatePass", color), door.Object().Position() + kUp * 2.5f);
-    const FloatingNumber gift{door.gateData->header + (value > 0.0f ? " +" : " "), Lerp(color, kWhite, 0.3f), 0.8f};
+    const FloatingNumber gift{door.gateData->header + (value > 0.0f ? " +" : " "), Lerp(color, kWhite, 0.3f),
+                              0.8f};
     gift.Spawn(player.Object().Position() + kGiftOffset, value, &player.Object());
 }
 
@@ -154,22 +155,16 @@ void AddMovement(DoorMovementBehaviour& behaviour, const DataNode& data) {
                                                                    {"approach", Movement::MoveBackward},
                                                                    {"slide", Movement::MoveOnXLoop}});
     if (const auto when = data.Find("when")) {
-        behaviour.behaviour = when->OneOf<Behaviour>(
-            "moment", {{"always", Behaviour::OnAlways}, {"hit", Behaviour::OnHit}, {"near", Behaviour::OnPlayerGetClose}});
+        behaviour.behaviour = when->OneOf<Behaviour>("moment", {{"always", Behaviour::OnAlways},
+                                                                {"hit", Behaviour::OnHit},
+                                                                {"near", Behaviour::OnPlayerGetClose}});
     }
     behaviour.playerTriggerRange = kNearRange;
-    behaviour.moveForwardDistance = behaviour.moveBackwardDistance = NumberOr(data, "distance", 10.0f, 0.0f, 100.0f);
+    behaviour.moveForwardDistance = behaviour.moveBackwardDistance =
+        NumberOr(data, "distance", 10.0f, 0.0f, 100.0f);
     behaviour.moveForwardDuration = behaviour.moveBackwardDuration = behaviour.fullRotationDuration =
         behaviour.moveOnXDuration = NumberOr(data, "seconds", 3.0f, 0.1f, 60.0f);
     if (behaviour.movement == Movement::HiddenMoveUp) HideUnderRoad(behaviour);
-}
-
-WandManager& WandCatalogueAround(SceneObject& piece) {
-    SceneObject* scene = &piece;
-    while (scene->Parent()) scene = scene->Parent();
-    auto* catalogue = scene->FindInChildren<WandManager>(Inactive::Include);
-    if (!catalogue) throw std::logic_error("A wand gate needs the wand catalogue: build it before the track.");
-    return *catalogue;
 }
 
 /// Returns the title.
@@ -186,7 +181,10 @@ SceneObject& BuildShotPickUp(SceneObject& piece, std::string_view model, std::st
 } // namespace
 
 Stat StatOf(const DataNode& gate) {
-    return gate["stat"].OneOf<Stat>("stat", {{"fireRate", Stat::FireRate}, {"damage", Stat::Damage}, {"range", Stat::Distance}, {"money", Stat::Money}});
+    return gate["stat"].OneOf<Stat>("stat", {{"fireRate", Stat::FireRate},
+                                             {"damage", Stat::Damage},
+                                             {"range", Stat::Distance},
+                                             {"money", Stat::Money}});
 }
 
 void BuildGate(SceneObject& piece, const DataNode& data) {
@@ -204,7 +202,8 @@ void BuildGate(SceneObject& piece, const DataNode& data) {
     door.increaseRateOnHit = perHit / step;
     AddGateLabel(door, look, perHit);
     door.OnDamage.Add(Playing("GateHit"));
-    door.OnCollideWithPlayer.Add(door, [&door, look](Player& player) { CelebratePass(door, player, look.gain); });
+    door.OnCollideWithPlayer.Add(door,
+                                 [&door, look](Player& player) { CelebratePass(door, player, look.gain); });
 
     auto& behaviour = piece.Add<DoorMovementBehaviour>();
     door.OnDamage.Add(behaviour, &DoorMovementBehaviour::OnHit);
@@ -231,7 +230,7 @@ void BuildGateRow(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildWandGate(SceneObject& piece, const DataNode& data) {
-    const WandManager& catalogue = WandCatalogueAround(piece);
+    const WandManager& catalogue = *piece.FindInParents<TrackContext>()->wands;
     const int number = data["wand"].InRange(1, catalogue.GetWandAmount());
     AddZone(piece, {kLaneWidth, kGateSize.y, kGateSize.z});
     auto& gate = piece.Add<UpgradeGate>();

@@ -1,10 +1,9 @@
-#include "content/Track/Pieces.h"
-
-#include "content/Track/Barriers.h"
-#include "content/Track/Gates.h"
-#include "content/Track/TrackKit.h"
 #include "content/Layers.h"
 #include "content/Level/Treasure.h"
+#include "content/Track/Barriers.h"
+#include "content/Track/Gates.h"
+#include "content/Track/Pieces.h"
+#include "content/Track/TrackKit.h"
 #include "game/Obtacles/ObstacleMovementBehaviour.h"
 #include "game/Obtacles/Pillar.h"
 #include "game/Obtacles/Props/DestroyOther.h"
@@ -23,17 +22,20 @@ constexpr int kToughestChest = 1000000;
 
 void AddMovement(Obstacle& obstacle, const DataNode& data) {
     auto& mover = obstacle.Object().Add<ObstacleMovementBehaviour>();
-    mover.movement = data["move"].OneOf<ObstacleMovement>("movement", {{"slide", ObstacleMovement::MoveOnXLoop},
-                                                                       {"approach", ObstacleMovement::MoveBackward},
-                                                                       {"retreat", ObstacleMovement::MoveForward}});
+    mover.movement =
+        data["move"].OneOf<ObstacleMovement>("movement", {{"slide", ObstacleMovement::MoveOnXLoop},
+                                                          {"approach", ObstacleMovement::MoveBackward},
+                                                          {"retreat", ObstacleMovement::MoveForward}});
     if (const auto when = data.Find("when")) {
-        mover.behaviour = when->OneOf<ObstacleBehaviour>(
-            "moment", {{"always", ObstacleBehaviour::Always}, {"hit", ObstacleBehaviour::OnHit}, {"near", ObstacleBehaviour::OnClose}});
+        mover.behaviour = when->OneOf<ObstacleBehaviour>("moment", {{"always", ObstacleBehaviour::Always},
+                                                                    {"hit", ObstacleBehaviour::OnHit},
+                                                                    {"near", ObstacleBehaviour::OnClose}});
     }
     const float x = obstacle.Object().Position().x;
     mover.moveBetweenX = {x, -x};
     mover.moveForwardDistance = mover.moveBackwardDistance = NumberOr(data, "distance", 10.0f, 0.0f, 100.0f);
-    mover.moveForwardDuration = mover.moveBackwardDuration = mover.moveOnXDuration = NumberOr(data, "seconds", 3.0f, 0.1f, 60.0f);
+    mover.moveForwardDuration = mover.moveBackwardDuration = mover.moveOnXDuration =
+        NumberOr(data, "seconds", 3.0f, 0.1f, 60.0f);
     mover.triggerRange = kNearRange;
     mover.collideLayer = LayerMask::Of({Layers::kPlayer});
     obstacle.onDamage.Add(mover, &ObstacleMovementBehaviour::OnHit);
@@ -43,9 +45,11 @@ void AddMovement(Obstacle& obstacle, const DataNode& data) {
 HoldingObjectType HoldingTypeOf(const DataNode& prize) {
     using enum HoldingObjectType;
     if (prize["kind"].As<std::string>() != "gate") {
-        return prize["kind"].OneOf<HoldingObjectType>("prize", {{"bottle", Potion}, {"iceBottle", IcePotion}, {"locket", TimeLocket}, {"egg", Egg}});
+        return prize["kind"].OneOf<HoldingObjectType>(
+            "prize", {{"bottle", Potion}, {"iceBottle", IcePotion}, {"locket", TimeLocket}, {"egg", Egg}});
     }
-    return prize["stat"].OneOf<HoldingObjectType>("prize", {{"fireRate", FireRateDoor}, {"range", DistanceDoor}, {"damage", DamageDoor}});
+    return prize["stat"].OneOf<HoldingObjectType>(
+        "prize", {{"fireRate", FireRateDoor}, {"range", DistanceDoor}, {"damage", DamageDoor}});
 }
 
 void AddPrize(Pillar& pillar, const DataNode& data) {
@@ -55,7 +59,8 @@ void AddPrize(Pillar& pillar, const DataNode& data) {
     if (data.Has("stat")) prize.SetLocalScale(kLaneGateScale);
     pillar.holdingObjectList = {{prize, pillar.holdingObjectTypeType}};
     for (Collider* collider : prize.FindAllInChildren<Collider>()) {
-        if (collider->IsTrigger() && collider->IsEnabled()) pillar.collidersToOpenWhenDestroy.emplace_back(collider);
+        if (collider->IsTrigger() && collider->IsEnabled())
+            pillar.collidersToOpenWhenDestroy.emplace_back(collider);
     }
 }
 
@@ -70,7 +75,8 @@ void BuildWall(SceneObject& piece, const DataNode& data) {
                                                                 {"chains", Barrier::Chains},
                                                                 {"mirror", Barrier::Mirror}});
     const float width = NumberOr(data, "width", kWallWidth, 2.0f, 2.0f * kRoadHalfWidth);
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {width, 4.0f, 1.0f}, {0.0f, kBarrierHeight + 0.7f, -0.5f});
+    Obstacle& obstacle =
+        AddObstacle(piece, HealthOf(data), {width, 4.0f, 1.0f}, {0.0f, kBarrierHeight + 0.7f, -0.5f});
     AddBarrier(obstacle, barrier, width);
     if (data.Has("move")) AddMovement(obstacle, data);
 }

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "content/Prelude.h"
+#include "game/Gameplay/Wand/WandManager.h"
 #include "platform/Data/DataNode.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Content {
+
+/// Stands on the track's root, for pieces that refer to the scene around them.
+struct TrackContext final : Component {
+    Ref<WandManager> wands;
+};
 
 /// Adds one entry of a level file's "pieces" under `parent`, at the entry's x and z.
 SceneObject& AddPiece(SceneObject& parent, const DataNode& data);

@@ -1,16 +1,16 @@
 #include "content/Track/Potions.h"
 
+#include "content/Layers.h"
 #include "content/Track/Barriers.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
+#include "game/Core/Tags.h"
 #include "game/Gameplay/Collideables/MultiShotGateTextRemoteConfigHandler.h"
 #include "game/LiquidSystem/Cauldron.h"
-#include "game/Core/Tags.h"
 #include "game/Obtacles/BumpCounter.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Rendering/BlobShadow.h"
 #include "platform/Rendering/Model.h"
-#include "content/Layers.h"
 #include "platform/Text/Format.h"
 
 namespace Content {
@@ -64,7 +64,8 @@ void AddLane(Cauldron& cauldron, int lane, MultiShotGateTextRemoteConfigHandler&
     wand.Object().Add<AudioSource>(Sound("Unlock")).playWhenEnabled = true;
 
     AddTrackText(gate, Format("WAND +{0}", lane + 1), {0.0f, 5.5f, -0.45f}, 0.6f, kTrackGold).maxWidth = 2.7f;
-    shotTexts.objectsToHandleWithRemoteConfig.emplace_back(AddTrackText(gate, Format("x{0} SHOTS", lane + 2), {0.0f, 4.94f, -0.45f}, 0.48f).Object());
+    shotTexts.objectsToHandleWithRemoteConfig.emplace_back(
+        AddTrackText(gate, Format("x{0} SHOTS", lane + 2), {0.0f, 4.94f, -0.45f}, 0.48f).Object());
 }
 
 ParticleSystem& AddSplash(SceneObject& parent, Vector3 position) {
@@ -104,7 +105,8 @@ void BuildBottle(SceneObject& piece, const DataNode&) {
 }
 
 void BuildIceBottle(SceneObject& piece, const DataNode& data) {
-    Obstacle& ice = AddObstacle(piece.AddChild("Ice"), HealthOf(data), {kIceWidth, 4.0f, 1.6f}, {0.0f, 3.6f, -0.5f});
+    Obstacle& ice =
+        AddObstacle(piece.AddChild("Ice"), HealthOf(data), {kIceWidth, 4.0f, 1.6f}, {0.0f, 3.6f, -0.5f});
     AddBarrier(ice, Barrier::Ice, kIceWidth);
     PotionFreeHandler& captive = AddCaptiveBottle(piece);
     ice.onDestroy.Add(captive, &PotionFreeHandler::FillTheCup);
@@ -112,7 +114,8 @@ void BuildIceBottle(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildCauldron(SceneObject& piece, const DataNode&) {
-    Collider& trigger = AddZone(piece, {4.0f * kRoadHalfWidth, 4.0f, 0.4f}).SetCenter({0.0f, 2.0f, kCauldronTriggerZ});
+    Collider& trigger =
+        AddZone(piece, {4.0f * kRoadHalfWidth, 4.0f, 0.4f}).SetCenter({0.0f, 2.0f, kCauldronTriggerZ});
     piece.AddChild("BottleTarget", kForward * kBottleTargetZ).SetTag(Tags::kCauldron);
     piece.Add<AudioSource>(Sound("PowerUp"));
     SceneObject& model = AddModel(piece, "track/Cauldron");

@@ -1,20 +1,20 @@
 #include "content/Track/Props.h"
 
-#include "content/Track/Gates.h"
 #include "content/Layers.h"
+#include "content/Level/Treasure.h"
+#include "content/Track/Gates.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
+#include "game/Core/Tags.h"
 #include "game/Gameplay/Wand/Bullet.h"
 #include "game/Obtacles/Props/Firework.h"
 #include "game/Obtacles/Props/FireworkSplitter.h"
 #include "game/Obtacles/Props/FireworksBomb.h"
 #include "game/Obtacles/Props/RotaterObject.h"
 #include "platform/Audio/AudioSource.h"
+#include "platform/Physics/RigidBody.h"
 #include "platform/Rendering/BlobShadow.h"
 #include "platform/Rendering/Model.h"
-#include "game/Core/Tags.h"
-#include "content/Level/Treasure.h"
-#include "platform/Physics/RigidBody.h"
 #include "platform/Rendering/ParticleSystem.h"
 
 namespace Content {
@@ -60,7 +60,8 @@ void AddFireworks(FireworksBomb& bomb) {
 
     SceneObject& rocket = fireworks.AddChild("GreatRocket");
     MakeMissile(rocket);
-    SceneObject& model = AddModel(rocket, "track/Rocket").SetLocalScale(1.6f).SetLocalEulerAngles(kUp * 180.0f);
+    SceneObject& model =
+        AddModel(rocket, "track/Rocket").SetLocalScale(1.6f).SetLocalEulerAngles(kUp * 180.0f);
     auto& bullet = rocket.Add<Bullet>();
     bullet.speed = kRocketSpeed;
     bullet.collisionPartijleObj = TrackEffect("Pop", kTrackGold);

@@ -1,13 +1,12 @@
 #include "content/Track/Pieces.h"
-
 #include "content/Track/TrackKit.h"
+#include "game/Core/Tags.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Gameplay/Collideables/CorridorSplitter.h"
 #include "game/Gameplay/Collideables/Treadmill.h"
 #include "game/Obtacles/Props/MaterialOffsetMover.h"
 #include "game/Portal/EntrancePortal.h"
 #include "game/Portal/Portal.h"
-#include "game/Core/Tags.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Rendering/Model.h"
 
@@ -23,7 +22,6 @@ constexpr float kDividerSegment = 4.0f;
 /// Room to ease over to one side before the divider itself begins.
 constexpr float kDividerLeadIn = 3.0f;
 
-
 float LengthOf(const DataNode& data) {
     return data["length"].InRange(kDividerSegment, 200.0f);
 }
@@ -31,7 +29,8 @@ float LengthOf(const DataNode& data) {
 SceneObject& AddBelt(SceneObject& treadmill, float length, bool isFast) {
     SceneObject& belt = Paint(AddModel(treadmill, "track/Belt"), isFast ? kFastColor : kSlowColor);
     belt.SetLocalScale({1.0f, 1.0f, length}).SetLocalPosition(kForward * (length / 2.0f));
-    belt.Get<MeshRenderer>().material.SetFloat("_Tiling", length * (isFast ? kChevronsPerUnit : -kChevronsPerUnit));
+    belt.Get<MeshRenderer>().material.SetFloat("_Tiling",
+                                               length * (isFast ? kChevronsPerUnit : -kChevronsPerUnit));
     belt.Add<MaterialOffsetMover>().offsetMoveSpeed = kBeltScroll;
     return belt;
 }
@@ -41,7 +40,9 @@ SceneObject& AddBelt(SceneObject& treadmill, float length, bool isFast) {
 void BuildTreadmill(SceneObject& piece, const DataNode& data) {
     const float length = LengthOf(data);
     AddZone(piece, {kBeltWidth, 4.0f, length}).SetCenter({0.0f, 2.0f, length / 2.0f});
-    AddModel(piece, "track/BeltRails").SetLocalScale({1.0f, 1.0f, length}).SetLocalPosition(kForward * (length / 2.0f));
+    AddModel(piece, "track/BeltRails")
+        .SetLocalScale({1.0f, 1.0f, length})
+        .SetLocalPosition(kForward * (length / 2.0f));
     for (const float z : {0.0f, length}) AddModel(piece, "track/BeltRoller").SetLocalPosition(kForward * z);
 
     auto& treadmill = piece.Add<Treadmill>();
@@ -51,17 +52,22 @@ void BuildTreadmill(SceneObject& piece, const DataNode& data) {
 
     auto& label = piece.Add<CollideableVisualController>();
     label.headerText = AddTrackText(piece, "% SPEED", {0.0f, 0.55f, -0.3f}, 0.55f);
-    label.valueText = AddTrackText(piece, "", {0.0f, 1.3f, -0.3f}, 1.0f, Lerp(isFast ? kFastColor : kSlowColor, kWhite, 0.45f));
-    treadmill.OnChangeValues.Add(label, [&label](float change) { label.OnDoorHealthChange(std::round(change * 100.0f)); });
+    label.valueText = AddTrackText(piece, "", {0.0f, 1.3f, -0.3f}, 1.0f,
+                                   Lerp(isFast ? kFastColor : kSlowColor, kWhite, 0.45f));
+    treadmill.OnChangeValues.Add(
+        label, [&label](float change) { label.OnDoorHealthChange(std::round(change * 100.0f)); });
 }
 
 void BuildDivider(SceneObject& piece, const DataNode& data) {
     const int segments = RoundToInt(LengthOf(data) / kDividerSegment);
     const float reach = static_cast<float>(segments) * kDividerSegment + kDividerLeadIn;
-    AddZone(piece, {4.0f * kRoadHalfWidth, 4.0f, reach}).SetCenter({0.0f, 2.0f, reach / 2.0f - kDividerLeadIn});
+    AddZone(piece, {4.0f * kRoadHalfWidth, 4.0f, reach})
+        .SetCenter({0.0f, 2.0f, reach / 2.0f - kDividerLeadIn});
     piece.Add<CorridorSplitter>();
     AddModel(piece, "track/Signpost");
-    for (int i = 0; i < segments; ++i) AddModel(piece, "track/Divider").SetLocalPosition(kForward * (kDividerSegment * static_cast<float>(i)));
+    for (int i = 0; i < segments; ++i)
+        AddModel(piece, "track/Divider")
+            .SetLocalPosition(kForward * (kDividerSegment * static_cast<float>(i)));
 }
 
 void BuildPortal(SceneObject& piece, const DataNode& data) {
@@ -69,7 +75,8 @@ void BuildPortal(SceneObject& piece, const DataNode& data) {
     data.Read("limits", portal.targetLimits);
     if (portal.targetLimits.x > portal.targetLimits.y) data["limits"].Fail("expected [lowest x, highest x]");
     const Vector3 exitPlace = PlaceOf(data["exit"]);
-    if (exitPlace.z <= piece.Position().z + kLaneWidth) data["exit"].Fail("expected a place beyond the entrance");
+    if (exitPlace.z <= piece.Position().z + kLaneWidth)
+        data["exit"].Fail("expected a place beyond the entrance");
 
     SceneObject& entrance = AddAnimatedModel(piece, "Portal", "Portal");
     AddTarget(entrance, {2.2f, 4.0f, 0.4f});
@@ -78,7 +85,8 @@ void BuildPortal(SceneObject& piece, const DataNode& data) {
     AddAura(entrance, "Twinkle", {0.0f, 2.2f, -0.5f}, Color::Hex(0x9FF0FF));
     Paint(AddModel(piece, "track/RuneCircle"), Color::Hex(0x4FE3FF));
 
-    portal.exitPortalTransform = AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
+    portal.exitPortalTransform =
+        AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
     Paint(AddModel(piece, "track/RuneCircle"), Color::Hex(0xFFB04A)).SetPosition(exitPlace);
 }
 

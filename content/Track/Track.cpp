@@ -18,17 +18,20 @@ void AddManagers(SceneObject& track) {
     track.AddChild("GarbageCan").Add<GarbageCan>();
     SceneObject& potions = track.AddChild("Potions");
     potions.Add<PotionManager>().potionPath = potions.AddChild("PotionPath", kRight * kPotionPathX);
-    potions.Add<PotionUpgradeManager>().bottleUpgradesList = Assets::Load<PotionUpgradeTable>("tables/Bottles").sizes;
+    potions.Add<PotionUpgradeManager>().bottleUpgradesList =
+        Assets::Load<PotionUpgradeTable>("tables/Bottles").sizes;
 }
 
 } // namespace
 
-float BuildTrack(SceneObject& track, const DataNode& level) {
+float BuildTrack(SceneObject& track, const DataNode& level, WandManager& wands) {
     level.AllowOnly({"length", "pieces"});
     const float length = level["length"].InRange(kShortestLevel, kLongestLevel);
+    track.Add<TrackContext>().wands = wands;
     AddManagers(track);
     for (const DataNode& piece : level["pieces"].Items()) {
-        if (AddPiece(track, piece).Position().z > length) piece["z"].Fail("expected a place before the finish line");
+        if (AddPiece(track, piece).Position().z > length)
+            piece["z"].Fail("expected a place before the finish line");
     }
     return length;
 }

@@ -1,13 +1,13 @@
 #include "content/Track/TrackKit.h"
 
 #include "content/Layers.h"
+#include "game/Core/ParticleSwitcher.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "platform/Animation/Animator.h"
 #include "platform/Audio/Sound.h"
 #include "platform/Rendering/MeshRenderer.h"
 #include "platform/Rendering/Model.h"
 #include "platform/Rendering/ParticleSystem.h"
-#include "game/Core/ParticleSwitcher.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Content {
@@ -41,7 +41,8 @@ int MoneyOf(const DataNode& data) {
 
 Vector3 PlaceOf(const DataNode& field) {
     const auto place = field.As<Vector2>();
-    if (std::abs(place.x) > kRoadHalfWidth || place.y < 0.0f || place.y > kFarthestZ) field.Fail("expected [x, z] on the road");
+    if (std::abs(place.x) > kRoadHalfWidth || place.y < 0.0f || place.y > kFarthestZ)
+        field.Fail("expected [x, z] on the road");
     return {place.x, 0.0f, place.y};
 }
 
@@ -53,7 +54,8 @@ Collider& AddZone(SceneObject& object, Vector3 size) {
     return AddTrigger(object, size, Layers::kZone);
 }
 
-WorldText& AddTrackText(SceneObject& parent, std::string text, Vector3 position, float fontSize, Color color) {
+WorldText& AddTrackText(SceneObject& parent, std::string text, Vector3 position, float fontSize,
+                        Color color) {
     auto& label = parent.AddChild("Text", position).Add<WorldText>();
     label.SetText(std::move(text));
     label.fontSize = fontSize;
@@ -61,14 +63,16 @@ WorldText& AddTrackText(SceneObject& parent, std::string text, Vector3 position,
     return label;
 }
 
-SceneObject& AddAnimatedModel(SceneObject& parent, std::string_view model, std::string_view animation, Vector3 position) {
+SceneObject& AddAnimatedModel(SceneObject& parent, std::string_view model, std::string_view animation,
+                              Vector3 position) {
     SceneObject& object = AddModel(parent, InTrackFolder(model)).SetLocalPosition(position);
     object.Add<Animator>(InTrackFolder(animation));
     return object;
 }
 
 SceneObject& Paint(SceneObject& model, Color color) {
-    for (MeshRenderer* renderer : model.FindAllInChildren<MeshRenderer>()) renderer->material.SetColor("_BaseColor", color);
+    for (MeshRenderer* renderer : model.FindAllInChildren<MeshRenderer>())
+        renderer->material.SetColor("_BaseColor", color);
     return model;
 }
 
@@ -111,7 +115,9 @@ Callback<> Hide(SceneObject& object) {
 }
 
 Callback<> Shrink(SceneObject& object) {
-    return {object, [&object] { Tweens::Scale(object, 0.0f, kShrinkDuration).SetEase(Ease::InBack).OnComplete(Hide(object)); }};
+    return {object, [&object] {
+                Tweens::Scale(object, 0.0f, kShrinkDuration).SetEase(Ease::InBack).OnComplete(Hide(object));
+            }};
 }
 
 Callback<> SwitchCollider(Collider& collider, bool isOn) {

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "content/Level/Effects.h"
 #include "content/Prelude.h"
 #include "game/Obtacles/Obstacle.h"
 #include "platform/Data/DataNode.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Rendering/WorldText.h"
-#include "content/Level/Effects.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Content {
@@ -42,9 +42,11 @@ Vector3 PlaceOf(const DataNode& field);
 Collider& AddTarget(SceneObject& object, Vector3 size);
 Collider& AddZone(SceneObject& object, Vector3 size);
 
-WorldText& AddTrackText(SceneObject& parent, std::string text, Vector3 position, float fontSize, Color color = kWhite);
+WorldText& AddTrackText(SceneObject& parent, std::string text, Vector3 position, float fontSize,
+                        Color color = kWhite);
 /// A model of data/models/track that moves by an animation of data/animations/track.
-SceneObject& AddAnimatedModel(SceneObject& parent, std::string_view model, std::string_view animation, Vector3 position = {});
+SceneObject& AddAnimatedModel(SceneObject& parent, std::string_view model, std::string_view animation,
+                              Vector3 position = {});
 /// Multiplies the colours of the object's meshes and those below it.
 SceneObject& Paint(SceneObject& model, Color color);
 /// An effect that plays for as long as its object is active.

@@ -19,7 +19,8 @@ TEST_F(LevelsTest, AWrongFileIsRefusedWithThePlaceInIt) {
         {R"({"kind": "bottle", "z": 500})", "pieces[1].z"},
         {R"({"kind": "wall", "z": 5, "of": "ice"})", "health"},
         {R"({"kind": "wall", "z": 5, "of": "ice", "health": 0})", "pieces[1].health"},
-        {R"({"kind": "gates", "z": 5, "left": {"stat": "luck", "value": 1}, "right": {}})", "pieces[1].left.stat"},
+        {R"({"kind": "gates", "z": 5, "left": {"stat": "luck", "value": 1}, "right": {}})",
+         "pieces[1].left.stat"},
         {R"({"kind": "pillar", "z": 5, "health": 1, "holds": {"kind": "cauldron"}})", "pieces[1].holds.kind"},
         {R"({"kind": "portal", "z": 50, "exit": [0, 20]})", "pieces[1].exit"},
         {R"({"kind": "wandGate", "z": 5, "wand": 99})", "pieces[1].wand"},
@@ -29,9 +30,12 @@ TEST_F(LevelsTest, AWrongFileIsRefusedWithThePlaceInIt) {
         const auto build = [&] {
             const auto text = R"({"length": 100, "pieces": [{"kind": "bottle", "z": 5}, )" + piece + "]}";
             SceneObject& track = Runner().Object().AddChild("Track").SetActive(false);
-            Content::BuildTrack(track, DataNode::Parse(text, "data/levels/Wrong.json"));
+            Content::BuildTrack(track, DataNode::Parse(text, "data/levels/Wrong.json"),
+                                WandManager::Instance());
         };
-        EXPECT_THAT(build, testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith("data/levels/Wrong.json"), testing::HasSubstr(complaint))));
+        EXPECT_THAT(build,
+                    testing::ThrowsMessage<DataError>(testing::AllOf(
+                        testing::StartsWith("data/levels/Wrong.json"), testing::HasSubstr(complaint))));
     }
 }
 

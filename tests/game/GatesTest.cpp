@@ -9,7 +9,9 @@ namespace {
 
 class GatesTest : public TrackTest {
 protected:
-    static std::string Shown(const Door& door) { return door.Object().Get<CollideableVisualController>().valueText->Text(); }
+    static std::string Shown(const Door& door) {
+        return door.Object().Get<CollideableVisualController>().valueText->Text();
+    }
     static bool LooksLikeLoss() { return FindWithTag("Negative") && !FindWithTag("Positive"); }
 };
 
@@ -61,7 +63,9 @@ TEST_F(GatesTest, ARowPaysOnceEvenBetweenTwoGates) {
 TEST_F(GatesTest, EveryCoverShieldsItsGateUntilItBreaks) {
     for (const auto* cover : {"chains", "mirror", "bricks", "planks", "vines", "branches"}) {
         SCOPED_TRACE(cover);
-        Lay(fmt::format(R"({{"kind": "gate", "z": 40, "stat": "money", "value": 10, "cover": "{}", "health": 5}})", cover));
+        Lay(fmt::format(
+            R"({{"kind": "gate", "z": 40, "stat": "money", "value": 10, "cover": "{}", "health": 5}})",
+            cover));
         const Ref<Obstacle> obstacle = The<Obstacle>();
         Steer(0.0f);
         game->Until([&] { return obstacle->Health() < 3; }, "the cover cracking");

@@ -165,7 +165,8 @@ TEST_F(ObstaclesTest, ASpiderDropsWhenNearedAndAWizardsHexesSwallowShots) {
     EXPECT_TRUE(spider.healthLabel->IsActiveSelf());
 
     RunTo(88.0f);
-    game->Until([] { return FindWithName("Hex") && FindWithName("Hex")->Get<Collider>().IsEnabled(); }, "a hex");
+    game->Until([] { return FindWithName("Hex") && FindWithName("Hex")->Get<Collider>().IsEnabled(); },
+                "a hex");
     const Ref<SceneObject> hex = FindWithName("Hex");
     game->Until([&] { return !hex->Get<Collider>().IsEnabled(); }, "the hex stopping");
     EXPECT_GT(hex->Position().z, Here().z + 1.5f);

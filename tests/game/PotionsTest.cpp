@@ -39,7 +39,13 @@ TEST_F(PotionsTest, EachLaneGivesWhatItsPotionPaidFor) {
         int wandLevels;
         int bumps;
     };
-    for (const Case& test : {Case{0, -3.0f, 0, 0}, {7, -3.0f, 0, 0}, {8, -4.5f, 1, 0}, {10, 0.0f, 0, 3}, {16, -1.4f, 2, 0}, {23, 1.6f, 0, 3}, {25, 4.5f, 3, 0}}) {
+    for (const Case& test : {Case{0, -3.0f, 0, 0},
+                             {7, -3.0f, 0, 0},
+                             {8, -4.5f, 1, 0},
+                             {10, 0.0f, 0, 3},
+                             {16, -1.4f, 2, 0},
+                             {23, 1.6f, 0, 3},
+                             {25, 4.5f, 3, 0}}) {
         SCOPED_TRACE(fmt::format("{} units, x = {}", test.units, test.x));
         Lay(R"({"kind": "cauldron", "z": 20})");
         The<Cauldron>().FillCauldron(test.units);
@@ -83,7 +89,8 @@ TEST_F(PotionsTest, GatesShowTheirFillAndTheWandsTheyLeadTo) {
 
 TEST_F(PotionsTest, BottleSizesStayWithinTheList) {
     Lay("");
-    for (const auto& [stored, before, after] : {std::tuple{-5, 4, 6}, {2, 8, 12}, {3, 12, 12}, {INT32_MAX, 12, 12}}) {
+    for (const auto& [stored, before, after] :
+         {std::tuple{-5, 4, 6}, {2, 8, 12}, {3, 12, 12}, {INT32_MAX, 12, 12}}) {
         Prefs::SetInt("BottleUpgradeLv", stored);
         Lay(R"({"kind": "bottle", "z": 30})");
         EXPECT_EQ(The<CollectiblePotion>().maxFillAmount, before);
@@ -97,7 +104,8 @@ TEST_F(PotionsTest, TheNextSizePopsUpAtItsLevelAndIsOfferedAfterIt) {
     Lay("");
     std::string offers;
     EventBus<ShowPotionUpgradeEvent>::AddListener([&](Sender, const ShowPotionUpgradeEvent& offer) {
-        offers += fmt::format("{}>{} {};", offer.from.amount, offer.to.amount, offer.isPopUp ? "pop-up" : "plain");
+        offers +=
+            fmt::format("{}>{} {};", offer.from.amount, offer.to.amount, offer.isPopUp ? "pop-up" : "plain");
     });
     auto& manager = PotionUpgradeManager::Instance();
     for (const int level : {2, 1, 0}) {

@@ -5,28 +5,28 @@
 #include <cmath>
 
 #include "game/Core/Tags.h"
+#include "game/Gameplay/Collideables/BuffGivers.h"
 #include "game/Gameplay/Collideables/CollectableMoney.h"
+#include "game/Gameplay/Collideables/Door.h"
+#include "game/Gameplay/Collideables/ShotPickUps.h"
+#include "game/Gameplay/Collideables/UpgradeGate.h"
 #include "game/Gameplay/Finish/Chest.h"
 #include "game/Gameplay/Finish/FinishManager.h"
 #include "game/Gameplay/Player/Player.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
-#include "platform/Physics/Collider.h"
-#include "platform/Physics/Physics.h"
-#include "platform/Scene/SceneObject.h"
-#include "platform/Scene/Scenes.h"
-#include "game/Gameplay/Collideables/BuffGivers.h"
-#include "game/Gameplay/Collideables/Door.h"
-#include "game/Gameplay/Collideables/ShotPickUps.h"
-#include "game/Gameplay/Collideables/UpgradeGate.h"
 #include "game/Gameplay/Wand/Wand.h"
 #include "game/LiquidSystem/Cauldron.h"
 #include "game/LiquidSystem/CollectiblePotion.h"
 #include "game/Obtacles/Obstacle.h"
-#include "game/Obtacles/TimeLocket.h"
-#include "game/Obtacles/Props/MoneyDropper.h"
 #include "game/Obtacles/Props/DestroyOther.h"
+#include "game/Obtacles/Props/MoneyDropper.h"
+#include "game/Obtacles/TimeLocket.h"
 #include "game/Portal/EntrancePortal.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/Physics.h"
+#include "platform/Scene/SceneObject.h"
+#include "platform/Scene/Scenes.h"
 #include "tests/playtest/Flow.h"
 
 namespace Playtest {
@@ -81,7 +81,8 @@ float WorthOf(const Chest& chest, const Approach& approach) {
 
 float WorthOf(const Door& door, const Approach& approach) {
     const SceneObject& gate = door.Object();
-    const float value = door.initialValue + approach.Hits() * door.increaseRateOnHit * door.gateData->additionToGates;
+    const float value =
+        door.initialValue + approach.Hits() * door.increaseRateOnHit * door.gateData->additionToGates;
     float worth = value;
     if (gate.Has<DamageGiver>()) worth *= kWorthOfDamage;
     if (gate.Has<FirerateGiver>()) worth *= kWorthOfFireRate;
@@ -96,9 +97,11 @@ float WorthOf(const Door& door, const Approach& approach) {
 float WorthOf(const Obstacle& obstacle, const Approach& approach) {
     const SceneObject& piece = obstacle.Object();
     const float hits = approach.Hits();
-    if (const auto* dropper = piece.Find<MoneyDropper>()) return std::min(static_cast<float>(dropper->droppedMoneyAmount) * hits, 2.0f * kWorthOfPrize);
+    if (const auto* dropper = piece.Find<MoneyDropper>())
+        return std::min(static_cast<float>(dropper->droppedMoneyAmount) * hits, 2.0f * kWorthOfPrize);
     // A bump buys time to shoot, so an obstacle that is somewhat too strong still falls.
-    if (static_cast<float>(obstacle.Health()) > 2.0f * hits + approach.shooter.FinalDistance() * 0.5f) return kWorthOfBump;
+    if (static_cast<float>(obstacle.Health()) > 2.0f * hits + approach.shooter.FinalDistance() * 0.5f)
+        return kWorthOfBump;
     if (const auto* door = piece.Parent()->Find<Door>()) return WorthOf(*door, approach);
     if (piece.Has<TimeLocket>()) return kWorthOfWandLevel;
     // Whatever is more than a bare wall or a spider holds or sets off something good.
@@ -119,7 +122,8 @@ float WorthOf(const SceneObject& piece, const Approach& approach) {
     if (const auto* obstacle = piece.Find<Obstacle>()) return WorthOf(*obstacle, approach);
     if (const auto* cauldron = piece.Find<Cauldron>()) return WorthOf(*cauldron, approach);
     if (const auto* gate = piece.Find<UpgradeGate>()) {
-        return kWorthOfWandLevel * static_cast<float>(gate->wand->wandIndex - approach.shooter.currentWand->wandIndex);
+        return kWorthOfWandLevel *
+               static_cast<float>(gate->wand->wandIndex - approach.shooter.currentWand->wandIndex);
     }
     if (piece.Has<CollectiblePotion>()) return kWorthOfBottle;
     if (piece.Has<ShotPickUp>()) return kWorthOfPickUp;
@@ -136,8 +140,8 @@ float WorthOfLane(float x, const PlayerRunController& runner) {
     float worth = std::abs(runner.TargetPosX() - x) < kReach ? kWorthOfStaying : 0.0f;
     for (const Ref<Collider>& collider : Physics::OverlapBox({x, here.y, here.z + halfSize.z}, halfSize)) {
         const float distance = std::max(collider->WorldBounds().min.z - here.z, 0.0f);
-        worth +=
-            WorthOf(collider->Object(), {shooter, runner, distance, x}) / (1.0f + distance / kHalfWorthDistance);
+        worth += WorthOf(collider->Object(), {shooter, runner, distance, x}) /
+                 (1.0f + distance / kHalfWorthDistance);
     }
     return worth;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/StateMachine/StateMachine.h"
 #include "framework/StateMachine/State.h"
+#include "framework/StateMachine/StateMachine.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "game/UI/GameInitializeLoader.h"
 #include "platform/Engine/Application.h"

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "content/Prelude.h"
+#include "game/Core/IHitable.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
-#include "game/Core/IHitable.h"
 #include "tests/playtest/GameTest.h"
 
 namespace Testing {
