@@ -1,6 +1,7 @@
 #include "framework/InterfaceBus/InterfaceBus.h"
 #include "framework/Packages/TalvaneOpsSDK/AnalyticsEvents.h"
-#include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneAds.h"
+#include "framework/Packages/TalvaneOpsSDK/IAdvertisement.h"
+#include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneOpsDemo.h"
 #include "tests/playtest/GameTest.h"
 
 namespace Testing {
@@ -34,25 +35,21 @@ TEST_F(AdsDemoTest, NothingIsServedBeforeTheSimulatedLoadsEnd) {
 }
 
 TEST_F(AdsDemoTest, ARewardedAdvertUpgradesOnceUnlessItIsRefused) {
-    The<TalvaneAds>().minInterstitialShowTime = The<TalvaneAds>().maxInterstitialShowTime = 1;
-    const auto request = [&] {
-        game->UntilTappable("RequestRewarded");
-        game->Wait(2.0f);
-        game->UntilTappable("RequestRewarded");
-        game->Tap("RequestRewarded");
-    };
+    The<TalvaneOpsDemo>().interstitialPeriod = 1000.0f;
+    The<TalvaneOpsDemo>().ResetCountDown();
+    game->Wait(kLoadTime);
 
-    request();
+    game->Tap("RequestRewarded");
     game->Tap("Refuse");
     game->Wait(kLoadTime);
     EXPECT_TRUE(game->HasText("Upgrade level 0"));
 
-    request();
+    game->Tap("RequestRewarded");
     game->Tap("QuickWatch");
     game->Wait(kLoadTime);
     EXPECT_TRUE(game->HasText("Upgrade level 1"));
 
-    request();
+    game->Tap("RequestRewarded");
     EXPECT_TRUE(game->HasText("Upgrade level 1"));
     game->Wait(kLoadTime);
     EXPECT_TRUE(game->HasText("Upgrade level 2"));
