@@ -27,6 +27,7 @@ constexpr float kFlightSeconds = 5.0f;
 constexpr float kBookStartleRange = 12.0f;
 /// A fairy is first hit at the very end of the range, so she falls back into it by this much.
 constexpr float kFairyLag = 5.0f;
+constexpr float kCarriedBottleLift = 0.5f;
 constexpr float kBottleFillDelay = 0.3f;
 constexpr float kSpiderDangleY = 6.0f;
 constexpr float kSpiderDropRange = 30.0f;
@@ -36,7 +37,7 @@ constexpr int kSnareVineCount = 5;
 constexpr Color kHexColor = Color::Hex(0x9BFF5C);
 
 /// The part of a flier that weaves from side to side and takes the hits.
-Obstacle& AddFlier(FlyingObstacle& flier, SceneObject& parent, int health, float labelY) {
+Obstacle& AddFlier(FlyingObstacle& flier, SceneObject& parent, int health) {
     SceneObject& body = parent.AddChild("Flier");
     auto& path = body.Add<TweenPath>();
     path.waypoints = {kRight * kWeaveWidth, {}, kRight * -kWeaveWidth, {}};
@@ -45,7 +46,7 @@ Obstacle& AddFlier(FlyingObstacle& flier, SceneObject& parent, int health, float
     flier.path = path;
     flier.disappearAfter = kFlightSeconds;
 
-    Obstacle& obstacle = AddObstacle(body, health, {2.4f, 4.0f, 1.0f}, kUp * labelY);
+    Obstacle& obstacle = AddObstacle(body, health, {2.4f, 4.0f, 1.0f});
     obstacle.onMaxCollideAchieved.Add(Shrink(flier.Object()));
     return obstacle;
 }
@@ -75,8 +76,8 @@ void BuildBook(SceneObject& piece, const DataNode& data) {
     piece.Add<AudioSource>(Sound("Flutter"));
     auto& book = piece.Add<BookObstacle>();
     book.triggerRange = kBookStartleRange;
-    Obstacle& obstacle = AddFlier(book, piece, HealthOf(data), 3.4f);
-    SceneObject& model = AddAnimatedModel(obstacle.Object(), "Book", "Book", kUp * 1.8f);
+    Obstacle& obstacle = AddFlier(book, piece, HealthOf(data));
+    SceneObject& model = AddAnimatedModel(obstacle.Object(), "Book", "Book", kUp * 2.1f);
     model.Add<BlobShadow>(1.0f);
     book.bookAnimator = model.Get<Animator>();
 
@@ -91,13 +92,14 @@ void BuildFairy(SceneObject& piece, const DataNode& data) {
     piece.Add<AudioSource>(Sound("Fairy"));
     auto& fairy = piece.Add<FairyObstacle>();
     SceneObject& lag = piece.AddChild("Lag");
-    Obstacle& obstacle = AddFlier(fairy, lag, HealthOf(data), 5.0f);
+    Obstacle& obstacle = AddFlier(fairy, lag, HealthOf(data));
     fairy.path->autoPlay = false;
     SceneObject& body = obstacle.Object();
-    fairy.fairyAnimator = AddAnimatedModel(body, "Fairy", "Fairy", {0.0f, 3.0f, 0.4f}).Get<Animator>();
-    AddAura(body, "Twinkle", kUp * 2.8f, Color::Hex(0xB8FFE0));
+    fairy.fairyAnimator = AddAnimatedModel(body, "Fairy", "Fairy", {0.0f, 3.7f, 0.4f}).SetLocalScale(1.25f).Get<Animator>();
+    AddAura(body, "Twinkle", kUp * 3.5f, Color::Hex(0xB8FFE0));
 
     PotionFreeHandler& captive = AddCaptiveBottle(body);
+    captive.Object().Translate(kUp * kCarriedBottleLift);
     fairy.potion = captive.Object();
     obstacle.onDamage.Add(fairy, [&fairy] { fairy.OnHit(1); });
     obstacle.onDamage.Add(lag, [&lag, drift = Tween()]() mutable {
@@ -109,7 +111,7 @@ void BuildFairy(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildSpider(SceneObject& piece, const DataNode& data) {
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.8f, 4.0f, 2.0f}, {0.0f, 3.1f, -0.5f});
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.8f, 4.0f, 2.4f});
     SceneObject& model = AddAnimatedModel(piece, "Spider", "Spider", kUp * kSpiderDangleY);
     model.Add<BlobShadow>(1.6f);
     auto& dangle = model.Add<TweenAnimation>();
@@ -133,7 +135,7 @@ void BuildSpider(SceneObject& piece, const DataNode& data) {
 
 void BuildWizard(SceneObject& piece, const DataNode& data) {
     static const Template hex("Hex", BuildHex);
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.2f, 4.0f, 1.6f}, kUp * 4.4f);
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.2f, 4.0f, 1.6f});
     SceneObject& look = piece.AddChild("Look").SetLocalScale(1.15f);
     look.Add<BlobShadow>(1.1f);
 

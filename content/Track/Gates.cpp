@@ -34,6 +34,7 @@ const Vector3 kGateSize{kGateWidth, 5.0f, 0.4f};
 constexpr float kCoverWidth = 4.2f;
 constexpr float kCoverZ = -0.9f;
 constexpr float kTextWidth = 3.5f;
+constexpr float kGateTextRange = 85.0f;
 constexpr float kLargestValue = 100000.0f;
 /// Deep enough to hide a whole gate.
 constexpr float kHiddenY = -7.0f;
@@ -79,6 +80,7 @@ WorldText& AddFrame(SceneObject& gate, std::string_view icon) {
     AddPicture(gate, Sprite(std::string(icon)), {0.0f, 5.85f, -0.28f}, 1.35f);
     WorldText& title = AddTrackText(gate, "", {0.0f, 4.58f, -0.3f}, 0.8f);
     title.maxWidth = 4.2f;
+    title.visibleRange = kGateTextRange;
     return title;
 }
 
@@ -95,16 +97,22 @@ void AddGateLabel(Door& door, const StatLook& look, float perHit) {
 
     WorldText& value = AddTrackText(gate, "", {0.0f, 3.1f, -0.15f}, 2.0f);
     value.maxWidth = kTextWidth;
+    value.visibleRange = kGateTextRange;
     label.valueText = value;
 
+    SceneObject& rate = gate.AddChild("Rate");
     if (perHit != 0.0f) {
-        label.increaseRateText = AddTrackText(gate, "", {0.0f, 1.5f, -0.15f}, 0.85f);
-        AddTrackText(gate, "per hit", {0.0f, 0.8f, -0.15f}, 0.5f);
+        label.increaseRateText = AddTrackText(rate, "", {0.0f, 1.5f, -0.15f}, 0.85f);
+        AddTrackText(rate, "per hit", {0.0f, 0.8f, -0.15f}, 0.5f);
     }
     label.increasingColor = Color::Hex(0x8CFF9E);
     label.decreasingColor = Color::Hex(0xFF6B6B);
     label.OnDoorChange(door.gateData->header, door.ShownValue(), perHit);
     door.OnDamage.Add(label, &CollideableVisualController::OnDoorHealthChange);
+    // They would fill the screen as the camera passes through.
+    for (SceneObject* text : {&value.Object(), &rate, &label.headerText->Object()}) {
+        door.OnCollideWithPlayer.Add(*text, [hide = Hide(*text)] { hide(); });
+    }
 }
 
 void CelebratePass(const Door& door, Player& player, Color gain) {
@@ -127,12 +135,14 @@ void AddCover(DoorMovementBehaviour& behaviour, const DataNode& data) {
                   {"branches", {DoorType::Branches, Barrier::Branches}}});
     SceneObject& gate = behaviour.Object();
     SceneObject& cover = gate.AddChild("Cover", kForward * kCoverZ);
-    Obstacle& obstacle = AddObstacle(cover, HealthOf(data), kGateSize, {0.0f, 0.75f, -0.75f});
+    Obstacle& obstacle = AddObstacle(cover, HealthOf(data), kGateSize);
     behaviour.obstacleObj = cover;
     behaviour.doorType = type;
     behaviour.doors = {{type, AddBarrier(obstacle, barrier, kCoverWidth), obstacle.maxHealth}};
 
     obstacle.onDestroy.Add(SwitchCollider(gate.Get<Collider>(), true));
+    SceneObject& rate = gate.Child("Rate").SetActive(false);
+    obstacle.onDestroy.Add(rate, [&rate] { rate.SetActive(true); });
     // Ramming gets the character past a cover, but forfeits the gate.
     obstacle.onMaxCollideAchieved.Add(Shrink(gate));
     obstacle.onDamage.Add(behaviour, &DoorMovementBehaviour::OnHit);
@@ -171,11 +181,11 @@ void AddMovement(DoorMovementBehaviour& behaviour, const DataNode& data) {
 template <class Giver>
 SceneObject& BuildShotPickUp(SceneObject& piece, std::string_view model, std::string title, Color color) {
     AddZone(piece, {2.2f, 4.0f, 1.0f});
-    AddAnimatedModel(piece, model, "Hover", kUp * 1.7f);
-    AddAura(piece, "Twinkle", kUp * 1.7f, color);
+    AddAnimatedModel(piece, model, "Hover", kUp * 2.3f);
+    AddAura(piece, "Twinkle", kUp * 2.3f, color);
     Paint(AddModel(piece, "track/RuneCircle"), color);
     piece.Add<Giver>().onTaken.Add(Flourish(piece, "PowerUp", TrackEffect("GatePass", color)));
-    return AddTrackText(piece, std::move(title), kUp * 3.7f, 0.75f).Object();
+    return AddTrackText(piece, std::move(title), {0.0f, 0.7f, -0.4f}, 0.6f).Object();
 }
 
 } // namespace
@@ -235,7 +245,8 @@ void BuildWandGate(SceneObject& piece, const DataNode& data) {
     AddZone(piece, {kLaneWidth, kGateSize.y, kGateSize.z});
     auto& gate = piece.Add<UpgradeGate>();
     gate.wand = catalogue.GetWandAt(number - 1);
-    gate.sr = AddPicture(piece, Sprite("icons/Wand"), {0.0f, 2.45f, -0.15f}, 3.1f);
+    gate.sr = AddPicture(piece, Sprite("icons/Wand"), {0.0f, 2.55f, -0.25f}, 2.6f);
+    AddModel(gate.sr->Object(), "track/Medallion").SetLocalScale({1.25f, 1.25f, 1.0f});
 
     AddFrame(piece, "icons/Wand").SetText(gate.wand->wandName);
     AddLight(piece, Color::Hex(0xFFB72E));
@@ -244,12 +255,12 @@ void BuildWandGate(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildDoubleShot(SceneObject& piece, const DataNode&) {
-    SceneObject& title = BuildShotPickUp<DoubleShootGiver>(piece, "DoubleShot", "DOUBLE\nSHOT", kTrackBlue);
+    SceneObject& title = BuildShotPickUp<DoubleShootGiver>(piece, "DoubleShot", "DOUBLE SHOT", kTrackBlue);
     piece.Add<MultiShotGateTextRemoteConfigHandler>().objectsToHandleWithRemoteConfig = {title};
 }
 
 void BuildDualWand(SceneObject& piece, const DataNode&) {
-    BuildShotPickUp<DualWandGiver>(piece, "DualWand", "SECOND\nWAND", kTrackGreen);
+    BuildShotPickUp<DualWandGiver>(piece, "DualWand", "SECOND WAND", kTrackGreen);
 }
 
 } // namespace Content

@@ -10,6 +10,8 @@
 #include "game/Obtacles/TimeLocket.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Rendering/BlobShadow.h"
+#include "game/Core/SetPosition.h"
+#include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "platform/Rendering/Model.h"
 
 namespace Content {
@@ -76,16 +78,19 @@ void BuildWall(SceneObject& piece, const DataNode& data) {
                                                                 {"mirror", Barrier::Mirror}});
     const float width = NumberOr(data, "width", kWallWidth, 2.0f, 2.0f * kRoadHalfWidth);
     Obstacle& obstacle =
-        AddObstacle(piece, HealthOf(data), {width, 4.0f, 1.0f}, {0.0f, kBarrierHeight + 0.7f, -0.5f});
+        AddObstacle(piece, HealthOf(data), {width, 4.0f, 1.0f});
     AddBarrier(obstacle, barrier, width);
     if (data.Has("move")) AddMovement(obstacle, data);
 }
 
 void BuildPillar(SceneObject& piece, const DataNode& data) {
     // The trigger is tall enough to stay in the line of fire while the pillar sinks.
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.4f, 7.0f, 2.4f}, {0.0f, 2.7f, -1.6f});
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.4f, 7.0f, 2.6f});
     obstacle.SetDestroyOnDieFalse();
     piece.Add<AudioSource>(Sound("Stone"));
+    auto& labelLock = piece.Get<CollideableVisualController>().valueText->Object().Add<SetPosition>();
+    labelLock.lockedPos = labelLock.Object().Position();
+    labelLock.isXFree = labelLock.isZFree = true;
 
     auto& pillar = piece.Add<Pillar>();
     pillar.pillarRenderer = AddModel(piece, "track/Pillar").Get<MeshRenderer>();
@@ -99,12 +104,12 @@ void BuildPillar(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildLocket(SceneObject& piece, const DataNode& data) {
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.2f, 4.0f, 0.8f}, {0.0f, 3.7f, -0.3f});
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.2f, 4.0f, 0.8f});
     SceneObject& look = piece.AddChild("Look");
     look.Add<BlobShadow>(1.1f);
-    AddModel(look, "track/Locket");
+    AddModel(look, "track/Locket").SetLocalPosition(kUp * 0.4f);
     AddAura(look, "Twinkle", kUp * kShotHeight, kTrackGold);
-    AddTrackText(look, "WAND +1", {0.0f, 4.7f, -0.3f}, 0.7f, kTrackGold);
+    AddTrackText(look, "WAND +1", {0.0f, 3.95f, -0.3f}, 0.7f, kTrackGold);
 
     piece.Add<Animator>("track/Locket");
     auto& locket = piece.Add<TimeLocket>();
@@ -121,7 +126,7 @@ void BuildPortcullis(SceneObject& piece, const DataNode& data) {
     auto& animator = arch.Get<Animator>();
 
     SceneObject& grate = piece.AddChild("Grate").SetActive(false);
-    Obstacle& obstacle = AddObstacle(grate, HealthOf(data), {4.4f, 4.0f, 0.6f}, {0.0f, 3.5f, -0.4f});
+    Obstacle& obstacle = AddObstacle(grate, HealthOf(data), {4.4f, 4.0f, 0.6f});
     obstacle.onDamage.Add(Playing("Chain"));
     WhenGone(obstacle, {animator, [&animator] { animator.SetTrigger("Break"); }});
     WhenGone(obstacle, Flourish(piece, "Stone", TrackEffect("Dust")));

@@ -39,7 +39,7 @@ CollectiblePotion& AddBottle(SceneObject& parent) {
     bottle.SetLayer(Layers::kTarget);
     bottle.Add<BlobShadow>(0.8f);
     AddLiquid(AddAnimatedModel(bottle, "Bottle", "Hover").Child("Liquid"));
-    WorldText& count = AddTrackText(bottle, "", kUp * 2.15f, 0.95f);
+    WorldText& count = AddTrackText(bottle, "", {0.0f, -0.9f, -0.8f}, 0.85f);
     count.Object().Add<PotionHeader>()._tmp = count;
 
     auto& potion = bottle.Add<CollectiblePotion>();
@@ -59,7 +59,8 @@ void AddLane(Cauldron& cauldron, int lane, MultiShotGateTextRemoteConfigHandler&
     cauldron.gatePercentageTexts[lane] = AddTrackText(gate, "% 0", {0.0f, 1.2f, -0.45f}, 0.9f);
 
     auto& wand = gate.AddChild("Wand", {0.0f, 3.4f, -0.1f}).SetActive(false).Add<WorldSprite>();
-    wand.size = Vector2(2.4f);
+    wand.size = Vector2(2.1f);
+    AddModel(wand.Object(), "track/Medallion");
     cauldron.renderers[lane] = wand;
     wand.Object().Add<AudioSource>(Sound("Unlock")).playWhenEnabled = true;
 
@@ -106,7 +107,7 @@ void BuildBottle(SceneObject& piece, const DataNode&) {
 
 void BuildIceBottle(SceneObject& piece, const DataNode& data) {
     Obstacle& ice =
-        AddObstacle(piece.AddChild("Ice"), HealthOf(data), {kIceWidth, 4.0f, 1.6f}, {0.0f, 3.6f, -0.5f});
+        AddObstacle(piece.AddChild("Ice"), HealthOf(data), {kIceWidth, 4.0f, 1.6f});
     AddBarrier(ice, Barrier::Ice, kIceWidth);
     PotionFreeHandler& captive = AddCaptiveBottle(piece);
     ice.onDestroy.Add(captive, &PotionFreeHandler::FillTheCup);

@@ -91,7 +91,7 @@ void BuildCoins(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildPiggy(SceneObject& piece, const DataNode& data) {
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.0f, 4.0f, 2.0f}, {0.0f, 3.5f, 0.0f});
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.0f, 4.0f, 2.0f});
     SceneObject& model = AddModel(piece, "track/Piggy");
     model.Add<BlobShadow>(1.3f);
 
@@ -106,7 +106,7 @@ void BuildPiggy(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildKeg(SceneObject& piece, const DataNode& data) {
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.0f, 4.0f, 2.0f}, {0.0f, 3.6f, 0.0f});
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.0f, 4.0f, 2.0f});
     SceneObject& model = AddModel(piece, "track/Keg");
     model.Add<BlobShadow>(1.3f);
     AddAura(model, "Fuse", {0.25f, 2.05f, -0.8f});
@@ -127,7 +127,7 @@ void BuildKeg(SceneObject& piece, const DataNode& data) {
 void BuildBattery(SceneObject& piece, const DataNode& data) {
     static const Template firework("Firework", BuildFirework);
     piece.SetTag(Tags::kSplitter);
-    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.2f, 4.0f, 1.4f}, {0.0f, 2.9f, 0.0f});
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.2f, 4.0f, 1.4f});
     SceneObject& model = AddModel(piece, "track/Battery");
     model.Add<BlobShadow>(1.4f);
     FlinchOnHit(obstacle, model);

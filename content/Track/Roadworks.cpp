@@ -21,6 +21,8 @@ constexpr Color kSlowColor = Color::Hex(0x2E9BFF);
 constexpr float kDividerSegment = 4.0f;
 /// Room to ease over to one side before the divider itself begins.
 constexpr float kDividerLeadIn = 3.0f;
+constexpr Color kEntranceColor = Color::Hex(0x4FE3FF);
+constexpr Color kExitColor = Color::Hex(0xFFB04A);
 
 float LengthOf(const DataNode& data) {
     return data["length"].InRange(kDividerSegment, 200.0f);
@@ -82,17 +84,22 @@ void BuildPortal(SceneObject& piece, const DataNode& data) {
     AddTarget(entrance, {2.2f, 4.0f, 0.4f});
     entrance.Add<AudioSource>(Sound("Portal"));
     entrance.Add<EntrancePortal>().portal = portal;
-    AddAura(entrance, "Twinkle", {0.0f, 2.2f, -0.5f}, Color::Hex(0x9FF0FF));
-    Paint(AddModel(piece, "track/RuneCircle"), Color::Hex(0x4FE3FF));
+    AddAura(entrance, "Twinkle", {0.0f, 2.2f, -0.5f}, kEntranceColor);
+    Paint(AddModel(piece, "track/RuneCircle"), kEntranceColor);
 
-    portal.exitPortalTransform =
-        AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
-    Paint(AddModel(piece, "track/RuneCircle"), Color::Hex(0xFFB04A)).SetPosition(exitPlace);
+    // The camera follows the character through the exit, which is therefore an open ring.
+    SceneObject& exit = AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
+    exit.Child("Swirl").SetActive(false);
+    AddAura(exit, "Twinkle", kUp * 2.1f, kExitColor);
+    portal.exitPortalTransform = exit;
+    Paint(AddModel(piece, "track/RuneCircle"), kExitColor).SetPosition(exitPlace);
 }
 
 void BuildSign(SceneObject& piece, const DataNode& data) {
     AddModel(piece, "track/Banner");
-    AddTrackText(piece, data["text"].As<std::string>(), {0.0f, 8.15f, -0.15f}, 1.05f).maxWidth = 9.0f;
+    WorldText& text = AddTrackText(piece, data["text"].As<std::string>(), {0.0f, 8.15f, -0.15f}, 1.05f);
+    text.maxWidth = 9.0f;
+    text.visibleRange = 0.0f;
 }
 
 } // namespace Content

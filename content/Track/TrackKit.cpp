@@ -16,7 +16,10 @@ namespace {
 constexpr int kMostHealth = 9999;
 constexpr int kMostMoney = 100000;
 constexpr float kFarthestZ = 10000.0f;
-constexpr float kHealthFontSize = 1.3f;
+constexpr float kTextRange = 58.0f;
+constexpr float kHealthFontSize = 1.25f;
+/// Health stands at an obstacle's foot: at eye height it would be lost among the numbers of far gates.
+const Vector3 kHealthOffset{0.0f, 0.55f, -0.35f};
 constexpr float kFlinch = 0.12f;
 constexpr float kFlinchDuration = 0.15f;
 constexpr float kShrinkDuration = 0.25f;
@@ -60,6 +63,7 @@ WorldText& AddTrackText(SceneObject& parent, std::string text, Vector3 position,
     label.SetText(std::move(text));
     label.fontSize = fontSize;
     label.color = color;
+    label.visibleRange = kTextRange;
     return label;
 }
 
@@ -87,10 +91,10 @@ Template TrackEffect(std::string_view effect, Color tint) {
     return EffectTemplate(InTrackFolder(effect), tint);
 }
 
-Obstacle& AddObstacle(SceneObject& object, int health, Vector3 size, Vector3 labelPosition) {
+Obstacle& AddObstacle(SceneObject& object, int health, Vector3 size) {
     AddTarget(object, size);
     auto& label = object.Add<CollideableVisualController>();
-    label.valueText = AddTrackText(object, "", labelPosition, kHealthFontSize);
+    label.valueText = AddTrackText(object, "", kHealthOffset - kForward * (size.z / 2.0f), kHealthFontSize);
 
     auto& obstacle = object.Add<Obstacle>();
     obstacle.maxHealth = health;

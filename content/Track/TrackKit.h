@@ -54,7 +54,7 @@ SceneObject& AddAura(SceneObject& parent, std::string_view effect, Vector3 posit
 Template TrackEffect(std::string_view effect, Color tint = kWhite);
 
 /// An obstacle with a health label that goes when the obstacle does.
-Obstacle& AddObstacle(SceneObject& object, int health, Vector3 size, Vector3 labelPosition);
+Obstacle& AddObstacle(SceneObject& object, int health, Vector3 size);
 /// For when the obstacle is shot to pieces or rammed open.
 void WhenGone(Obstacle& obstacle, const Callback<>& action);
 /// Makes a child of the obstacle flinch at each hit.

@@ -14,6 +14,13 @@ public:
     bool isOnTop = false;
     /// Above 0, longer text shrinks to this width.
     float maxWidth = 0.0f;
+    /// Above 0, it has faded away this far from the camera, so that far labels do not clutter near ones.
+    float visibleRange = 0.0f;
+
+    float OpacityAt(float depth) const {
+        constexpr float kClearShare = 0.8f;
+        return visibleRange > 0.0f ? color.a * InverseLerp(visibleRange, visibleRange * kClearShare, depth) : color.a;
+    }
 };
 
 } // namespace Platform

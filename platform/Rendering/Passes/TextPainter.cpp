@@ -28,7 +28,7 @@ void TextPainter::Add(const WorldText& text, Card em, const View& view) {
     }
     const float pixelsPerEm = glm::length(em.toTop) * view.PixelsPerUnit(em.center);
     const float sharpness = pixelsPerEm * kEmsPerFieldUnit;
-    const float opacity = text.color.a * view.Clearness(em.center);
+    const float opacity = text.OpacityAt(view.Depth(em.center)) * view.Clearness(em.center);
 
     const auto addGlyph = [&](const GlyphQuad& glyph, Color color, float growth, float drop) {
         const Vector2 middle = glyph.area.Center();

@@ -142,11 +142,12 @@ void WorldPainter::GatherLabels(const View& view) {
                                        CardOn(text.Object(), Vector2(text.fontSize), text.facesCamera, view)};
         const float reach =
             glm::length(placed.card.toTop) * kWidestGlyph * static_cast<float>(text.Text().size());
-        if (text.color.a <= 0.0f || !view.Sees(placed.card.center, reach)) return;
+        const float depth = view.Depth(placed.card.center);
+        if (text.OpacityAt(depth) <= 0.0f || !view.Sees(placed.card.center, reach)) return;
         if (text.isOnTop) {
             _textsOnTop.push_back(placed);
         } else {
-            _layers.push_back({view.Depth(placed.card.center) - kTextLead, placed});
+            _layers.push_back({depth - kTextLead, placed});
         }
     });
 }
