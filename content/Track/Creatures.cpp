@@ -95,7 +95,8 @@ void BuildFairy(SceneObject& piece, const DataNode& data) {
     Obstacle& obstacle = AddFlier(fairy, lag, HealthOf(data));
     fairy.path->autoPlay = false;
     SceneObject& body = obstacle.Object();
-    fairy.fairyAnimator = AddAnimatedModel(body, "Fairy", "Fairy", {0.0f, 3.7f, 0.4f}).SetLocalScale(1.25f).Get<Animator>();
+    fairy.fairyAnimator =
+        AddAnimatedModel(body, "Fairy", "Fairy", {0.0f, 3.7f, 0.4f}).SetLocalScale(1.25f).Get<Animator>();
     AddAura(body, "Twinkle", kUp * 3.5f, Color::Hex(0xB8FFE0));
 
     PotionFreeHandler& captive = AddCaptiveBottle(body);

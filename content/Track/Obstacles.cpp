@@ -4,14 +4,14 @@
 #include "content/Track/Gates.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
+#include "game/Core/SetPosition.h"
+#include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Obtacles/ObstacleMovementBehaviour.h"
 #include "game/Obtacles/Pillar.h"
 #include "game/Obtacles/Props/DestroyOther.h"
 #include "game/Obtacles/TimeLocket.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Rendering/BlobShadow.h"
-#include "game/Core/SetPosition.h"
-#include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "platform/Rendering/Model.h"
 
 namespace Content {
@@ -77,8 +77,7 @@ void BuildWall(SceneObject& piece, const DataNode& data) {
                                                                 {"chains", Barrier::Chains},
                                                                 {"mirror", Barrier::Mirror}});
     const float width = NumberOr(data, "width", kWallWidth, 2.0f, 2.0f * kRoadHalfWidth);
-    Obstacle& obstacle =
-        AddObstacle(piece, HealthOf(data), {width, 4.0f, 1.0f});
+    Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {width, 4.0f, 1.0f});
     AddBarrier(obstacle, barrier, width);
     if (data.Has("move")) AddMovement(obstacle, data);
 }

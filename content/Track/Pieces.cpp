@@ -43,7 +43,7 @@ const std::vector<PieceKind>& PieceKinds() {
         {"snare", BuildSnare, {"seconds"}},
         {"bottle", BuildBottle, {}},
         {"iceBottle", BuildIceBottle, {"health"}},
-        {"cauldron", BuildCauldron, {}},
+        {"cauldron", BuildCauldron, {"unitsPerLane"}},
         {"treadmill", BuildTreadmill, {"speed", "length"}},
         {"divider", BuildDivider, {"length"}},
         {"portal", BuildPortal, {"exit", "limits"}},

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kBottleY = 1.3f;
 constexpr float kIceWidth = 2.6f;
+constexpr int kUnitsPerLane = 8;
 constexpr float kCauldronLaneSpacing = 3.1f;
 /// The lanes are judged a little ahead of the gates, so that the potion drains in plain view.
 constexpr float kCauldronTriggerZ = -2.0f;
@@ -106,15 +107,14 @@ void BuildBottle(SceneObject& piece, const DataNode&) {
 }
 
 void BuildIceBottle(SceneObject& piece, const DataNode& data) {
-    Obstacle& ice =
-        AddObstacle(piece.AddChild("Ice"), HealthOf(data), {kIceWidth, 4.0f, 1.6f});
+    Obstacle& ice = AddObstacle(piece.AddChild("Ice"), HealthOf(data), {kIceWidth, 4.0f, 1.6f});
     AddBarrier(ice, Barrier::Ice, kIceWidth);
     PotionFreeHandler& captive = AddCaptiveBottle(piece);
     ice.onDestroy.Add(captive, &PotionFreeHandler::FillTheCup);
     ice.onMaxCollideAchieved.Add(Shrink(captive.Object()));
 }
 
-void BuildCauldron(SceneObject& piece, const DataNode&) {
+void BuildCauldron(SceneObject& piece, const DataNode& data) {
     Collider& trigger =
         AddZone(piece, {4.0f * kRoadHalfWidth, 4.0f, 0.4f}).SetCenter({0.0f, 2.0f, kCauldronTriggerZ});
     piece.AddChild("BottleTarget", kForward * kBottleTargetZ).SetTag(Tags::kCauldron);
@@ -123,6 +123,7 @@ void BuildCauldron(SceneObject& piece, const DataNode&) {
     AddAura(piece, "Bubbles", kBrewPosition);
 
     auto& cauldron = piece.Add<Cauldron>();
+    cauldron.totalFillAmount = Cauldron::kLaneCount * NumberOr(data, "unitsPerLane", kUnitsPerLane, 1, 1000);
     cauldron.liquidPumpTransform = model.Child("Pump");
     cauldron.pumpLiquid = AddLiquid(model.Child("Pump/Liquid"));
     cauldron.pipeLiquid = AddLiquid(model.Child("Pipe/Liquid"));

@@ -88,7 +88,8 @@ void BuildPortal(SceneObject& piece, const DataNode& data) {
     Paint(AddModel(piece, "track/RuneCircle"), kEntranceColor);
 
     // The camera follows the character through the exit, which is therefore an open ring.
-    SceneObject& exit = AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
+    SceneObject& exit =
+        AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
     exit.Child("Swirl").SetActive(false);
     AddAura(exit, "Twinkle", kUp * 2.1f, kExitColor);
     portal.exitPortalTransform = exit;

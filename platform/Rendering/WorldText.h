@@ -19,7 +19,8 @@ public:
 
     float OpacityAt(float depth) const {
         constexpr float kClearShare = 0.8f;
-        return visibleRange > 0.0f ? color.a * InverseLerp(visibleRange, visibleRange * kClearShare, depth) : color.a;
+        return visibleRange > 0.0f ? color.a * InverseLerp(visibleRange, visibleRange * kClearShare, depth)
+                                   : color.a;
     }
 };
 
