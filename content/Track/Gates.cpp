@@ -17,7 +17,6 @@
 #include "game/Gameplay/Wand/WandManager.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Data/Assets.h"
-#include "platform/Rendering/BlobShadow.h"
 #include "platform/Rendering/FloatingNumber.h"
 #include "platform/Rendering/Model.h"
 

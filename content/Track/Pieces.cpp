@@ -34,7 +34,7 @@ const std::vector<PieceKind>& PieceKinds() {
         {"coins", BuildCoins, {"money", "count", "toX"}},
         {"piggy", BuildPiggy, {"health", "money", "scatter"}},
         {"keg", BuildKeg, {"health", "radius", "hits"}},
-        {"battery", BuildBattery, {"health"}},
+        {"battery", BuildBattery, {"health", "tires"}},
         {"carousel", BuildCarousel, {"riders", "speed"}},
         {"book", BuildBook, {"health", "money"}},
         {"fairy", BuildFairy, {"health"}},

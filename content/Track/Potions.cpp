@@ -86,6 +86,7 @@ void LetBarsGiveWay(Cauldron& cauldron, Collider& trigger) {
     bumps.onGiveWay.Add(cauldron, [&cauldron] {
         for (const auto& animator : cauldron.animators) animator->SetTrigger("Break");
         for (const auto& liquid : cauldron.liquidGates) Shrink(liquid->Object())();
+        for (const auto& text : cauldron.gatePercentageTexts) Shrink(text->Object())();
         for (const auto& wand : cauldron.renderers) Shrink(wand->Object())();
     });
 }

@@ -145,7 +145,8 @@ void BuildBattery(SceneObject& piece, const DataNode& data) {
     obstacle.SetDestroyOnDieFalse();
     obstacle.onDestroy.Clear();
     obstacle.onDestroy.Add(battery, &FireworkSplitter::TriggerFireworks);
-    obstacle.onDestroy.Add(obstacle, &Obstacle::RegenHealth);
+    obstacle.onDestroy.Add(
+        obstacle, data.Get("tires", false) ? &Obstacle::DoubleHealthOnEachDie : &Obstacle::RegenHealth);
     obstacle.onDestroy.Add(SwitchCollider(piece.Get<Collider>(), true));
     obstacle.onDestroy.Add(Flourish(piece, "Firework", TrackEffect("Glint", kTrackGold)));
     obstacle.onMaxCollideAchieved.Add(Shrink(piece));

@@ -1,6 +1,5 @@
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
-#include "game/Core/Tags.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Gameplay/Collideables/CorridorSplitter.h"
 #include "game/Gameplay/Collideables/Treadmill.h"
@@ -21,6 +20,7 @@ constexpr Color kSlowColor = Color::Hex(0x2E9BFF);
 constexpr float kDividerSegment = 4.0f;
 /// Room to ease over to one side before the divider itself begins.
 constexpr float kDividerLeadIn = 3.0f;
+constexpr float kExitScale = 1.3f;
 constexpr Color kEntranceColor = Color::Hex(0x4FE3FF);
 constexpr Color kExitColor = Color::Hex(0xFFB04A);
 
@@ -87,10 +87,10 @@ void BuildPortal(SceneObject& piece, const DataNode& data) {
     AddAura(entrance, "Twinkle", {0.0f, 2.2f, -0.5f}, kEntranceColor);
     Paint(AddModel(piece, "track/RuneCircle"), kEntranceColor);
 
-    // The camera follows the character through the exit, which is therefore an open ring.
+    // The camera follows the character through the exit, which is therefore a wide, open ring.
     SceneObject& exit =
         AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
-    exit.Child("Swirl").SetActive(false);
+    exit.SetLocalScale(kExitScale).Child("Swirl").SetActive(false);
     AddAura(exit, "Twinkle", kUp * 2.1f, kExitColor);
     portal.exitPortalTransform = exit;
     Paint(AddModel(piece, "track/RuneCircle"), kExitColor).SetPosition(exitPlace);

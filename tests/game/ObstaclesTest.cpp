@@ -103,14 +103,14 @@ TEST_F(ObstaclesTest, AKegBlastsInTwoWavesAroundWhereItStands) {
 }
 
 TEST_F(ObstaclesTest, ABatteryFiresAFreshVolleyEachTime) {
-    Lay(R"({"kind": "battery", "z": 50, "health": 2},
+    Lay(R"({"kind": "battery", "z": 50, "health": 2, "tires": true},
            {"kind": "wall", "z": 64, "of": "ice", "health": 30, "width": 10})");
     const auto obstacles = FindComponents<Obstacle>();
-    for (const int health : {27, 24}) {
-        Hit(*obstacles[0], 2);
+    for (const auto& [hits, health] : {std::pair{2, 27}, {4, 24}}) {
+        Hit(*obstacles[0], hits);
         game->Wait(1.0f);
         EXPECT_EQ(obstacles[1]->Health(), health);
-        EXPECT_EQ(obstacles[0]->Health(), 2);
+        EXPECT_EQ(obstacles[0]->Health(), 2 * hits);
     }
 }
 
