@@ -23,6 +23,7 @@ inline const Sprite kArrowLeft{"icons/ArrowLeft"};
 inline const Sprite kArrowRight{"icons/ArrowRight"};
 inline const Sprite kArrowUp{"icons/ArrowUp"};
 inline const Sprite kArrowDown{"icons/ArrowDown"};
+inline const Sprite kPointer{"icons/Pointer"};
 inline const Sprite kBack{"icons/Back"};
 inline const Sprite kHand{"icons/Hand"};
 inline const Sprite kSound{"icons/Sound"};

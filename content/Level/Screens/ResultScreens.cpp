@@ -52,7 +52,7 @@ Animator& AddGauge(SceneObject& panel, MultiplierUI& multiplier) {
     }
 
     SceneObject& holder = AddElement(gauge, "Swing", At({0.5f, 0}, {52, 52}, {0, -14}));
-    AddIcon(holder, Icons::kArrowUp, Fill()).Object().SetName("Arrow");
+    AddIcon(holder, Icons::kPointer, Fill()).Object().SetName("Arrow");
     auto& arrow = holder.Add<MultiplierArrow>();
     arrow.multiplierUI = multiplier;
     auto& animator = holder.Add<Animator>("screens/MultiplierArrow");
