@@ -2,6 +2,7 @@
 
 #include "content/Publisher/PublisherKit.h"
 #include "content/Scenes/LoadingScreen.h"
+#include "content/Scenes/Toasts.h"
 #include "framework/GameParameters/GameParameterTable.h"
 #include "framework/LevelManagement/LoadFirstLevelOnInit.h"
 #include "platform/Data/Assets.h"
@@ -19,6 +20,7 @@ void BuildFirstGameScene(SceneObject& root) {
     // The table comes first, because the others may read it as soon as they are enabled.
     AddGameParameterTable(root);
     AddLoadingScreen(root);
+    AddToasts(root);
     root.AddChild("LoadFirstLevel").Add<LoadFirstLevelOnInit>();
     // After the loader, so that the session's first event knows the level.
     AddPublisherKit(root);

@@ -13,6 +13,7 @@
 #include "platform/Engine/Application.h"
 #include "platform/Scene/Scenes.h"
 #include "platform/Storage/Prefs.h"
+#include "platform/UI/RectTransform.h"
 #include "tests/game/RunTest.h"
 #include "tests/playtest/GameState.h"
 
@@ -49,7 +50,11 @@ TEST_F(NoticesTest, AToastDropsMessagesWhileItMovesInAndThenGoes) {
 TEST_F(NoticesTest, TheOfflineStripBlocksNothingAndGoesWhenTheNetworkReturns) {
     options.isOffline = true;
     OpenLevel();
-    Play("expect text No internet\n tap OfflineStrip\n until LevelPlayState 1");
+    Play("expect text No internet");
+    const Vector2 strip =
+        FindWithName("OfflineStrip")->Get<RectTransform>().ScreenPosition() / Screen::Size();
+    game->Tap(Vector2{strip.x, 1.0f - strip.y});
+    Play("until LevelPlayState 1");
     Application::OverrideNetworkReachable(true);
     Play("wait 4\n expect no-text No internet");
     EXPECT_EQ(log.Count("Connection Status Checked, isConnected:True"), 1);

@@ -8,8 +8,6 @@
 #include "game/Gameplay/Managers/IosSupportStart.h"
 #include "game/Gameplay/Managers/SkipItManager.h"
 #include "game/UI/AdSkipAnimation.h"
-#include "game/UI/MessageBox.h"
-#include "game/UI/MessageBoxCreator.h"
 #include "game/UI/RateUsMenu.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Audio/Sound.h"
@@ -22,23 +20,6 @@ namespace Content {
 namespace {
 
 using namespace Kit;
-
-void BuildToast(SceneObject& toast) {
-    Center({460, 68}).ApplyTo(toast);
-    auto& back = toast.Add<Image>();
-    back.color = kNight;
-    back.shape = {.cornerRadius = kRound,
-                  .borderWidth = kOutline,
-                  .borderColor = kCream,
-                  .gloss = 0.15f,
-                  .shadow = 8.0f};
-    toast.Add<AudioSource>(Sound("PopUp")).playWhenEnabled = true;
-
-    auto& box = toast.Add<MessageBox>();
-    box.image = back;
-    box.toastText = AddLabel(toast, "", Fill(24, 6, 24, 6), 26.0f);
-    box.SetEnabled(false);
-}
 
 void AddOfflineStrip(SceneObject& canvas) {
     Image& strip =
@@ -86,8 +67,6 @@ void AddNotices(LevelParts& level) {
     SceneObject& canvas = AddCanvas(level.root, "Notices", Order::kToast);
     AddOfflineStrip(canvas);
     AddSpentTicket(canvas, *level.tickets);
-    AddElement(canvas, "Toasts", Center({0, 0}, {0, -110})).Add<MessageBoxCreator>().messageBox = {
-        "Toast", BuildToast};
     canvas.Add<IosSupportStart>().trackingRequestCanvasGO = AddElement(canvas, "TrackingPrompt");
     AddRateUs(level.root);
 }

@@ -8,7 +8,7 @@
 
 namespace Content {
 
-/// What appears above any screen: toasts, the offline strip, the rate-us window and the spent ticket.
+/// What appears above any screen: the offline strip, the rate-us window and the spent ticket.
 void AddNotices(LevelParts& level);
 
 /// Stands in for a level whose file is wrong: it says what is wrong, and leads on to the next level.
