@@ -1,0 +1,39 @@
+#include "game/UI/Pets/HearthMetaUI.h"
+
+#include "framework/EventBus/EventBus.h"
+#include "game/Events/PetEvents.h"
+#include "game/Gameplay/Pets/HeartManager.h"
+#include "game/Gameplay/Pets/PetManager.h"
+#include "platform/Text/Format.h"
+#include "platform/Tween/TweenAnimation.h"
+
+namespace Korvale::Game {
+
+void HearthMetaUI::UpdateUI() {
+    const PetManager& pets = PetManager::Instance();
+    metaText->SetText(ToText(HeartManager::Instance().CollectedHeartAmount()));
+    notCollectedYetText->SetText(ToText(pets.GetTotalCollectedHeart()));
+    generationPerHourText->SetText(Format("+ {0}/H", pets.GetTotalProducingPerHour()));
+}
+
+void HearthMetaUI::OnParticleFinished() {
+    EventBus<HeartMetaChangedEvent>::Emit(this, {false});
+    Object().Get<TweenAnimation>().Restart();
+}
+
+void HearthMetaUI::OnEnabled() {
+    _subscriptions.Add<HeartMetaChangedEvent>(this, &HearthMetaUI::UpdateUI);
+    for (const auto& hearts : {refundHeartCollectParticle, collectHeartCollectParticle}) {
+        hearts->onFinished.Add(this, &HearthMetaUI::OnParticleFinished);
+    }
+    UpdateUI();
+}
+
+void HearthMetaUI::OnDisabled() {
+    _subscriptions.Clear();
+    for (const auto& hearts : {refundHeartCollectParticle, collectHeartCollectParticle}) {
+        if (hearts) hearts->onFinished.Remove(this, &HearthMetaUI::OnParticleFinished);
+    }
+}
+
+} // namespace Korvale::Game
