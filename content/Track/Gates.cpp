@@ -108,13 +108,11 @@ void AddGateLabel(Door& door, const StatLook& look, float perHit) {
     label.decreasingColor = Color::Hex(0xFF6B6B);
     label.OnDoorChange(door.gateData->header, door.ShownValue(), perHit);
     door.OnDamage.Add(label, &CollideableVisualController::OnDoorHealthChange);
-    // They would fill the screen as the camera passes through.
-    for (SceneObject* text : {&value.Object(), &rate, &label.headerText->Object()}) {
-        door.OnCollideWithPlayer.Add(*text, [hide = Hide(*text)] { hide(); });
-    }
 }
 
 void CelebratePass(const Door& door, Player& player, Color gain) {
+    // The gate would fill the screen as the camera passes through, so it bursts into sparks instead.
+    for (const auto& part : door.Object().CopyOfChildren()) part->SetActive(false);
     const float value = door.ShownValue();
     const Color color = value < 0.0f ? kTrackRed : gain;
     Audio::Play(Sound(value < 0.0f ? "GateBad" : "GatePass"));
