@@ -38,8 +38,8 @@ constexpr float kLargestValue = 100000.0f;
 /// Deep enough to hide a whole gate.
 constexpr float kHiddenY = -7.0f;
 constexpr float kNearRange = 26.0f;
-/// Where the number that a gate gave rises, seen from the character.
-const Vector3 kGiftOffset{0.0f, 1.2f, 9.0f};
+/// Where the number that a gate gave rises, seen from the character: below the numbers of the next gates.
+const Vector3 kGiftOffset{0.0f, -0.5f, 6.0f};
 
 struct StatLook {
     std::string_view table;
@@ -117,8 +117,10 @@ void CelebratePass(const Door& door, Player& player, Color gain) {
     const Color color = value < 0.0f ? kTrackRed : gain;
     Audio::Play(Sound(value < 0.0f ? "GateBad" : "GatePass"));
     Instantiate(TrackEffect("GatePass", color), door.Object().Position() + kUp * 2.5f);
-    const FloatingNumber gift{door.gateData->header + (value > 0.0f ? " +" : " "), Lerp(color, kWhite, 0.3f),
-                              0.8f};
+    const FloatingNumber gift{.prefix = door.gateData->header + (value > 0.0f ? " +" : " "),
+                              .color = Lerp(color, kWhite, 0.3f),
+                              .fontSize = 0.55f,
+                              .rise = 0.5f};
     gift.Spawn(player.Object().Position() + kGiftOffset, value, &player.Object());
 }
 
