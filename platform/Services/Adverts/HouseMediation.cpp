@@ -87,18 +87,17 @@ void HouseMediation::HideBanner(const std::string& adUnitId) {
 }
 
 void HouseMediation::Update() {
-    for (Step& step : std::exchange(_steps, {})) {
-        if (step.dueTime <= Time::RealNow()) {
-            step.action();
-        } else {
-            _steps.push_back(std::move(step));
-        }
-    }
+    // Taken out first: what a listener asks for is reported in a later frame.
+    const auto firstLater = _steps.upper_bound(Time::RealNow());
+    const std::vector<Steps::value_type> due(_steps.begin(), firstLater);
+    _steps.erase(_steps.begin(), firstLater);
+    for (const auto& [dueTime, action] : due) action();
+
     if (_showing && (!_showing->card || _showing->card->IsClosed())) CloseCard();
 }
 
 void HouseMediation::Schedule(float realDelay, std::function<void()> action) {
-    _steps.push_back({Time::RealNow() + realDelay, std::move(action)});
+    _steps.emplace(Time::RealNow() + realDelay, std::move(action));
 }
 
 void HouseMediation::Report(Event<const AdInfo&> AdReports::*report, const Unit& unit) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
 #include "platform/Scene/SceneObject.h"
 #include "platform/Services/Adverts/HouseAdCard.h"
@@ -59,10 +58,9 @@ private:
         Ref<HouseAdCard> card;
     };
 
-    struct Step {
-        double dueTime;
-        std::function<void()> action;
-    };
+    /// By the real time at which each is due. Reports must keep that order: a display failure that came after
+    /// a later load would be counted against the loaded advert.
+    using Steps = std::multimap<double, std::function<void()>>;
 
     void Schedule(float realDelay, std::function<void()> action);
     void Report(Event<const AdInfo&> AdReports::*report, const Unit& unit);
@@ -74,7 +72,7 @@ private:
     std::map<Unit, Stock> _stock;
     std::map<std::string, Banner> _banners;
     std::optional<Showing> _showing;
-    std::vector<Step> _steps;
+    Steps _steps;
     int _cardsShown = 0;
     int _bannersShown = 0;
     bool _wasInitialized = false;

@@ -105,6 +105,13 @@ TEST_F(HouseMediationTest, AShowThatCannotBeServedIsADisplayFailure) {
     EXPECT_EQ(FindComponents<HouseAdCard>().size(), 1U);
 }
 
+TEST_F(HouseMediationTest, AShowJustBeforeALoadEndsFailsBeforeThatLoadIsReported) {
+    client.Load(AdFormat::Interstitial, "unit");
+    client.Show(AdFormat::Interstitial, "unit");
+    engine->Frame(2.0f * HouseMediation::kLoadDelay);
+    EXPECT_THAT(reports, ElementsAre("display failed", "loaded"));
+}
+
 TEST_F(HouseMediationTest, NothingLoadsWithoutFillOrOffline) {
     ServiceOptions::Current().advertMode = AdvertMode::None;
     client.Load(AdFormat::Rewarded, "unit");
