@@ -45,6 +45,11 @@ const SceneObject* CoverAt(const Element& element, Vector2 point, const std::vec
     return isPart ? nullptr : top->object;
 }
 
+bool IsInteractable(const Element& element) {
+    const auto* control = element.object->Find<Control>();
+    return element.isInteractable && (!control || control->IsInteractable());
+}
+
 Reach Probe(const Element& element, const std::vector<Element>& blockers) {
     if (element.IsCollapsed() || element.tint.a < kLeastOpacity) return {.obstacle = "is hidden"};
     if (!IsOnView(element)) return {.obstacle = "is off screen"};
@@ -57,7 +62,7 @@ Reach Probe(const Element& element, const std::vector<Element>& blockers) {
             const Vector2 point = area.position + area.size * Vector2(x, y);
             if (!element.Contains(point)) continue;
             const SceneObject* cover = CoverAt(element, point, blockers);
-            if (!cover) return {.point = point};
+            if (!cover) return {.point = point, .isInteractable = IsInteractable(element)};
             if (!firstCover) firstCover = cover;
         }
     }
@@ -65,12 +70,9 @@ Reach Probe(const Element& element, const std::vector<Element>& blockers) {
 }
 
 bool AnswersTaps(const Element& element) {
-    return element.isInteractable &&
+    return IsInteractable(element) &&
            std::ranges::any_of(element.Handlers(), [&](const Ref<Component>& handler) {
-               const auto* control = dynamic_cast<const Control*>(handler.Get());
-               return &handler->Object() == element.object &&
-                      !dynamic_cast<const ScrollView*>(handler.Get()) &&
-                      (!control || control->IsInteractable());
+               return &handler->Object() == element.object && !dynamic_cast<const ScrollView*>(handler.Get());
            });
 }
 

@@ -15,6 +15,8 @@ struct Reach {
     std::optional<Vector2> point;
     /// Such as "is hidden", "is off screen" or "is covered by Backdrop".
     std::string obstacle;
+    /// False for a control that is switched off, or lies in a group that is: a press on it does nothing.
+    bool isInteractable = true;
 };
 
 /// Every label's text that is on the view, without tags, from the lowest canvas up. Covered ones count.

@@ -90,6 +90,14 @@ TEST_F(CommandsTest, GesturesAndKeysReachTheGame) {
     EXPECT_EQ(field->Text(), "clear #1  now");
 }
 
+TEST_F(CommandsTest, AGreyedButtonCanBePressedButDoesNotCountAsTappable) {
+    FindWithName("Buy")->Get<Button>().SetInteractable(false);
+    EXPECT_FALSE(game.CanTap("Buy"));
+    EXPECT_THAT(game.Buttons(), testing::Not(testing::Contains("Buy")));
+    Play({"tap Buy"});
+    EXPECT_EQ(purchases, 0);
+}
+
 TEST_F(CommandsTest, AnObjectOfTheWorldIsReachedWhereTheCameraShowsItsCollider) {
     CreateObject("Camera").Add<Camera>();
     SceneObject& pet = CreateObject("Pet").SetPosition({0.0f, 0.0f, 10.0f});

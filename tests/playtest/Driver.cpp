@@ -185,7 +185,8 @@ std::vector<std::string> Driver::Buttons() const {
 }
 
 bool Driver::CanTap(std::string_view name) const {
-    return Inspection::FindReach(name).point.has_value();
+    const Inspection::Reach reach = Inspection::FindReach(name);
+    return reach.point && reach.isInteractable;
 }
 
 Vector2 Driver::PlaceOf(std::string_view name) const {

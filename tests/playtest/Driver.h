@@ -75,6 +75,7 @@ public:
     bool HasText(std::string_view text) const;
     /// The names that can be tapped now.
     std::vector<std::string> Buttons() const;
+    /// False also for a greyed button, which `Tap` can still press.
     bool CanTap(std::string_view name) const;
     /// Where a finger reaches the object; fails when nowhere.
     Vector2 PlaceOf(std::string_view name) const;
