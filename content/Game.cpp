@@ -3,7 +3,7 @@
 #include "content/Kit/Gallery.h"
 #include "content/Level/LevelScene.h"
 #include "content/Publisher/AdsDemoScene.h"
-#include "content/Publisher/PublisherKit.h"
+#include "content/Publisher/RemoteDemoScene.h"
 #include "content/Scenes/DragDemoScene.h"
 #include "content/Scenes/FirstGameScene.h"
 #include "content/Scenes/SplashScene.h"

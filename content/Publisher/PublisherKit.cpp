@@ -1,7 +1,6 @@
 #include "content/Publisher/PublisherKit.h"
 
 #include "content/Publisher/HouseAdverts.h"
-#include "content/Scenes/FirstGameScene.h"
 #include "platform/Data/Assets.h"
 #include "publisher/AdScenarioHandler.h"
 #include "publisher/Amplitude/AmplitudeIntegration.h"
@@ -13,7 +12,6 @@
 #include "publisher/Firebase/FirebaseIntegration.h"
 #include "publisher/Firebase/Messaging/FirebaseMessagingIntegration.h"
 #include "publisher/Firebase/RemoteConfig/FirebaseRemoteConfigIntegration.h"
-#include "publisher/Firebase/RemoteConfig/RemoteConfigTest.h"
 #include "publisher/IARIntegration.h"
 #include "publisher/PellodorSDK.h"
 
@@ -23,6 +21,7 @@ namespace {
 using namespace Platform;
 
 void AddAdverts(SceneObject& kit) {
+    // First, because the banner starter needs its managers as soon as it is created.
     auto& mediation = kit.AddChild("Mediation").Add<PellodorSDK::MaxIntegration>();
     kit.Add<PellodorSDK::PellodorSDK>().maxIntegration = mediation;
     kit.AddChild("AdPolicy").Add<PellodorSDK::AdScenarioHandler>().maxIntegration = mediation;
@@ -59,12 +58,6 @@ SceneObject& AddPublisherKit(SceneObject& scene) {
     kit.AddChild("SocialNetwork").Add<PellodorSDK::FacebookIntegration>();
     kit.AddChild("StoreReview").Add<PellodorSDK::IARIntegration>();
     return kit;
-}
-
-void BuildRemoteDemoScene(SceneObject& scene) {
-    AddGameParameterTable(scene);
-    AddPublisherKit(scene);
-    scene.AddChild("RemoteValueLabel").Add<PellodorSDK::RemoteConfigTest>();
 }
 
 } // namespace Content

@@ -8,7 +8,4 @@ namespace Content {
 /// its scene and starts the services as it wakes, so it belongs in a scene that is loaded once.
 Platform::SceneObject& AddPublisherKit(Platform::SceneObject& scene);
 
-/// The scene "RemoteDemo": the kit alone, with a label that follows a remote value.
-void BuildRemoteDemoScene(Platform::SceneObject& scene);
-
 } // namespace Content

@@ -336,7 +336,10 @@ void DrawImmediate(const ImmediateLabel& shown, Vector2 viewSize, ScreenMesh& me
     label.SetText(shown.text);
     label.fontSize = shown.fontSize;
     label.alignment = TextAlignment::Left;
-    const Vector2 size{shown.area.size.x, shown.fontSize * label.FitInto(shown.area.size).layout.size.y};
+    // On a view that is narrower than the area, the text shrinks and keeps its margin on both sides.
+    const float width = std::min(shown.area.size.x, viewSize.x - 2.0f * shown.area.position.x);
+    if (width <= 0.0f) return;
+    const Vector2 size{width, shown.fontSize * label.FitInto({width, shown.area.size.y}).layout.size.y};
     const Vector2 corner{shown.area.position.x, viewSize.y - shown.area.position.y - size.y};
     DrawLabel(label, {.rect = {corner, size}, .clip = {{}, viewSize}}, mesh);
 }
