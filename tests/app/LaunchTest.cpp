@@ -1,7 +1,9 @@
 #include <csignal>
+#include <fstream>
 
 #include "tests/app/Programs.h"
 #include "tests/app/WindowedGame.h"
+#include "tests/support/AnalyticsFiles.h"
 
 namespace Testing {
 namespace {
@@ -49,6 +51,35 @@ TEST_F(LaunchTest, AMissingDataFileIsNamed) {
         const DataWithout data(file);
         ExpectRefusal({}, {{"GLIMMERLANE_ASSETS", data.Path()}}, "data/" + file);
     }
+}
+
+TEST_F(LaunchTest, ABrokenRegistryEndsTheStartWithItsMessage) {
+    const std::string file = "resources/ModuleRegistry.json";
+    const DataWithout data(file);
+    const Process::Environment damaged{{"GLIMMERLANE_ASSETS", data.Path()}};
+    ExpectRefusal({}, damaged, "No instances of ModuleRegistry found!");
+
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"([{"type": "GameConfig"}, {"type": "GameConfig"}])",
+         "An instance of GameConfig was already registered!"},
+        {R"([{"type": "ProgressionManager"}])", "No instances of LevelServiceLocator is registered!"},
+        {R"([{"type": "GaemConfig"}])",
+         R"(ModuleRegistry.json: modules[0].type: unknown module "GaemConfig")"},
+        {"[", "data/resources/ModuleRegistry.json"},
+    };
+    for (const auto& [modules, message] : cases) {
+        std::ofstream(data.Path() / file) << R"({"type": "ModuleRegistry", "modules": )" << modules << "}";
+        ExpectRefusal({}, damaged, message);
+    }
+}
+
+TEST_F(LaunchTest, TheSplashLeadsToTheFirstLevelAndQuittingEndsTheSession) {
+    Launch();
+    ASSERT_TRUE(Logs("Amplitude: Sending Session Start Event"));
+    EXPECT_TRUE(Logs("SceneLevelLoader: Loading"));
+    game->Signal(SIGTERM);
+    ASSERT_EQ(game->Wait(), 0) << game->Errors();
+    EXPECT_EQ(ReadEvents(folder.Path(), "product", "SessionEnd").size(), 1U);
 }
 
 TEST_F(LaunchTest, ASecondInstanceIsRefusedAndTheFirstPlaysOn) {

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -33,6 +35,31 @@ TEST(Playtest, TheSameScriptGivesTheSameStateDrawnOrNot) {
     EXPECT_EQ(plain.Output(), drawn.Output());
     EXPECT_GT(json::parse(plain.Output()).at("objects"), 0);
     EXPECT_THAT(ReadText(shot), testing::StartsWith("\x89PNG"));
+}
+
+TEST(Playtest, InRandomOrderARestartBringsBackTheLevelThatWasBeingPlayed) {
+    const TempFolder folder;
+    const std::string save = R"({"Korvale.Varnel.Common__DidCompleteAtLeastOnce": 1,
+        "Korvale.Varnel.Common__LastSuccessfulVirtualLevelIndex": 19})";
+    ASSERT_EQ(Process({Program("write-save"), folder.Path(), save}).Wait(), 0);
+
+    // Each sitting has a seed of its own, so only the store can make it begin where the last one ended.
+    json left;
+    for (int sitting = 0; sitting < 3; ++sitting) {
+        Process run = RunPlaytest("until LevelStartState\nstate\nautoplay 1\nsteer 0\nwait 2\nstate\n",
+                                  {"--data-dir", folder.Path(), "--seed", std::to_string(sitting + 1)});
+        ASSERT_EQ(run.Wait(), 0) << run.Errors();
+
+        json found;
+        std::istringstream states(run.Output());
+        states >> found;
+        EXPECT_EQ(found.at("virtualLevel"), 20 + sitting);
+        if (sitting > 0) {
+            EXPECT_EQ(found.at("scene"), left.at("scene"));
+        }
+        states >> left;
+        EXPECT_NE(left.at("scene"), found.at("scene"));
+    }
 }
 
 TEST(Playtest, StatsCoverTheTimeSinceTheLastOnes) {
