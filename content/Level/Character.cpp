@@ -24,6 +24,7 @@
 #include "platform/Core/Math.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Physics/RigidBody.h"
+#include "platform/Rendering/BlobShadow.h"
 #include "platform/Rendering/Model.h"
 #include "platform/Rendering/ParticleSystem.h"
 #include "platform/Scene/SceneObject.h"
@@ -38,14 +39,15 @@ constexpr float kFeetRadius = 0.25f;
 
 // Relative to the character's origin. The wand's tip sends off the hand's projectile, and the shooter's own
 // flies just beside it, so that the two make one twin stream down the character's lane.
-const Vector3 kRightHand{0.42f, -0.95f, 0.35f};
-const Vector3 kLeftHand{-0.92f, -0.95f, 0.35f};
-const Vector3 kTipFromHand{-0.2f, 0.54f, 1.35f};
-const Vector3 kOwnMuzzle{-0.1f, -0.41f, 2.0f};
+const Vector3 kRightHand{0.66f, -1.2f, 0.2f};
+const Vector3 kLeftHand{-1.16f, -1.2f, 0.2f};
+const Vector3 kOwnMuzzle{0.0f, -0.41f, 1.9f};
+/// Along a wand, from where it is held to the middle of its head.
+constexpr float kWandReach = 1.6f;
+/// Where the hero's wand is when it has been thrust forward.
+const Vector3 kSpellOrigin{0.9f, 2.8f, 2.0f};
 
-/// `side` is 1 for the right hand and -1 for the left.
-SceneObject& AddHand(LevelParts& level, std::string name, std::string_view model, Vector3 position,
-                     float side) {
+SceneObject& AddHand(LevelParts& level, std::string name, std::string_view model, Vector3 position) {
     SceneObject& hand = level.player->AddChild(std::move(name), position);
 
     SceneObject& sway = hand.AddChild("Sway");
@@ -59,8 +61,9 @@ SceneObject& AddHand(LevelParts& level, std::string name, std::string_view model
     rig.Add<HandAnimation>();
 
     auto& shooter = hand.Add<HandShooter>();
-    shooter.wandParent = mesh.Child("Grip");
-    shooter.shootingPos = hand.AddChild("Muzzle", kTipFromHand * Vector3(side, 1.0f, 1.0f));
+    SceneObject& grip = mesh.Child("Grip");
+    shooter.wandParent = grip;
+    shooter.shootingPos = hand.AddChild("Muzzle", grip.Up() * kWandReach);
     shooter.bulletContainer = level.projectiles;
     return hand;
 }
@@ -87,8 +90,8 @@ void AddShooter(LevelParts& level) {
     player.Add<ShooterStatsRemoteController>();
     level.shooter = shooter;
 
-    AddHand(level, "RightHand", "hero/RightHand", kRightHand, 1.0f);
-    shooter.secondHand = AddHand(level, "LeftHand", "hero/LeftHand", kLeftHand, -1.0f).SetActive(false);
+    AddHand(level, "RightHand", "hero/RightHand", kRightHand);
+    shooter.secondHand = AddHand(level, "LeftHand", "hero/LeftHand", kLeftHand).SetActive(false);
 }
 
 /// Stands upright on the road once the character has taken its cinematic turn.
@@ -98,10 +101,13 @@ void AddHero(SceneObject& player) {
 
     auto& fight = hero.Add<BossFightController>();
     fight.figure = AddModel(hero, "hero/Hero").SetName("Model").SetActive(false);
-    auto& spell = AddIdleEffect(hero, "boss/Spell", {0.0f, 2.6f, 1.0f});
+    fight.figure->Add<BlobShadow>(1.1f);
+    auto& charge = AddIdleEffect(fight.figure->Child("Body/WandArm/Tip"), "boss/Charge");
+    auto& spell = AddIdleEffect(hero, "boss/Spell", kSpellOrigin);
 
     auto& animator = hero.Add<Animator>("boss/Hero");
     animator.StateEntered("Cast").Add(Playing("Cast"));
+    animator.StateEntered("Cast").Add(charge, &ParticleSystem::Play);
     animator.ClipEvent("Release").Add(spell, &ParticleSystem::Play);
     animator.ClipEvent("Win").Add(fight, &BossFightController::Win);
 }

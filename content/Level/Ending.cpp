@@ -18,6 +18,7 @@
 #include "platform/Animation/Animator.h"
 #include "platform/Animation/ClipPlayer.h"
 #include "platform/Physics/Collider.h"
+#include "platform/Rendering/BlobShadow.h"
 #include "platform/Rendering/Model.h"
 #include "platform/Rendering/ParticleSystem.h"
 #include "platform/Rendering/WorldText.h"
@@ -30,7 +31,8 @@ namespace {
 constexpr float kStageDistance = 30.0f;
 constexpr float kVanishZ = 2.0f - kStageDistance;
 constexpr float kHeroZ = 16.0f - kStageDistance;
-constexpr float kVillainScale = 4.0f;
+constexpr float kVillainScale = 5.0f;
+constexpr float kBossShadowRadius = 4.0f;
 
 SceneObject& AddZone(SceneObject& parent, std::string name, float z) {
     const Vector3 size{14.0f, 8.0f, 0.5f};
@@ -55,7 +57,7 @@ Animator& AddActor(SceneObject& stage, std::string name, std::string_view model,
 
 FinishManager& AddFinishLine(LevelParts& level) {
     SceneObject& line = AddZone(level.root, "FinishLine", level.finishZ);
-    AddSign(AddModel(line, "finish/Arch").Child("Sign"), "FINISH", 1.3f);
+    AddSign(AddModel(line, "finish/Arch").Child("Sign"), "FINISH", 1.6f);
 
     const Tables::ChestTable& table = Tables::Chests();
     auto& finish = line.Add<FinishManager>();
@@ -87,13 +89,16 @@ SceneObject& AddVillain(SceneObject& stage) {
 
 void AddBosses(BossManager& manager, SceneObject& stage) {
     for (const char* name : {"Golem", "Toadstool", "Wyrm"}) {
-        Animator& boss = AddActor(stage, name, fmt::format("bosses/{}", name), "boss/Boss");
+        Animator& boss = AddActor(stage, name, fmt::format("bosses/{}", name), fmt::format("boss/{}", name));
+        boss.Object().Add<BlobShadow>(kBossShadowRadius);
         boss.StateEntered("Die").Add(Playing("BossDie"));
         manager.bosses.emplace_back(boss.Object().SetActive(false));
         manager.anims.emplace_back(boss);
     }
     manager.ps = {AddIdleEffect(stage, "boss/Defeat", kUp * 4.0f), AddIdleEffect(stage, "run/Confetti", kUp)};
-    manager.animation = AddModel(stage, "finish/Arena").Add<ClipPlayer>();
+    SceneObject& arena = AddModel(stage, "finish/Arena");
+    arena.Add<ParticleSystem>("boss/Braziers");
+    manager.animation = arena.Add<ClipPlayer>();
     manager.animationClip = &AnimationClip::Load("boss/Victory");
 }
 

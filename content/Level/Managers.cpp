@@ -18,7 +18,9 @@
 #include "game/StateMachine/LevelStartState.h"
 #include "game/StateMachine/LevelSuccessState.h"
 #include "platform/Audio/Haptics.h"
+#include "platform/Animation/Animator.h"
 #include "platform/Rendering/Model.h"
+#include "platform/Rendering/ParticleSystem.h"
 #include "platform/Rendering/Sprite.h"
 #include "platform/Scene/SceneObject.h"
 
@@ -27,7 +29,8 @@ namespace {
 
 Template WandTemplate(const Tables::WandEntry& entry) {
     return {entry.name, [&entry](SceneObject& object) {
-                AddModel(object, entry.model);
+                AddModel(object, entry.model).Add<Animator>("run/Wand");
+                object.Add<ParticleSystem>("run/WandAura").tint = entry.projectile.color;
                 auto& wand = object.Add<Wand>();
                 wand.wandName = entry.name;
                 wand.wandImage = Sprite("model:" + entry.model);

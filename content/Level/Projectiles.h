@@ -15,9 +15,9 @@ struct ProjectileLook {
     std::string model;
     float speed = 42.0f;
     Color color = kWhite;
-    std::string trail = "run/Trail";
-    std::string flash = "run/MuzzleFlash";
-    std::string hit = "run/Hit";
+    std::string trail = "shots/Trail";
+    std::string flash = "shots/Flash";
+    std::string hit = "shots/Hit";
     std::string sound = "Shot";
 
     void Read(const DataNode& node);

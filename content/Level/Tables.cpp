@@ -42,6 +42,10 @@ const ChestTable& Chests() {
     return Assets::Load<ChestTable>("tables/Chests");
 }
 
+const SceneryTable& Scenery() {
+    return Assets::Load<SceneryTable>("tables/Scenery");
+}
+
 const CameraPresetsData& CameraPresets() {
     return Assets::Load<CameraPresetsData>("tables/CameraPresets");
 }
@@ -53,6 +57,7 @@ PlayerData& Shooter() {
 void LoadAll() {
     Wands();
     Chests();
+    Scenery();
     CameraPresets();
     Shooter();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Level/Projectiles.h"
+#include "content/Level/Scenery/SceneryTable.h"
 #include "content/Prelude.h"
 #include "game/Gameplay/Camera/CameraPresetsData.h"
 #include "game/Gameplay/Player/PlayerData.h"
@@ -44,6 +45,7 @@ struct ChestTable {
 
 const WandTable& Wands();
 const ChestTable& Chests();
+const SceneryTable& Scenery();
 const CameraPresetsData& CameraPresets();
 /// Not constant: the pet's traits change it.
 PlayerData& Shooter();

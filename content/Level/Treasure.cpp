@@ -37,7 +37,7 @@ constexpr float kCoinReach = 0.9f;
 constexpr Color kMoneyColor = Color::Hex(0xFFD23E);
 
 TweenAnimation& AddHealthText(SceneObject& chest) {
-    SceneObject& object = chest.AddChild("Health", {0.0f, 2.25f, -0.4f});
+    SceneObject& object = chest.AddChild("Health", {0.0f, 1.75f, -0.6f});
     auto& text = object.Add<WorldText>();
     text.fontSize = 1.15f;
     text.outlineWidth = 0.14f;
