@@ -14,9 +14,9 @@ namespace Platform {
 class DataNode;
 
 /// Each look is a picture in data/pictures/particles.
-enum class ParticleLook { Glow, Spark, Star, Smoke, Dot, Ring, Confetti, Shard, Heart, Plus, Bubble };
-inline constexpr std::array<std::string_view, 11> kParticleLookNames = {
-    "Glow", "Spark", "Star", "Smoke", "Dot", "Ring", "Confetti", "Shard", "Heart", "Plus", "Bubble"};
+enum class ParticleLook { Glow, Spark, Star, Smoke, Dot, Ring, Confetti, Shard, Heart, Plus, Bubble, Coin };
+inline constexpr std::array<std::string_view, 12> kParticleLookNames = {
+    "Glow", "Spark", "Star", "Smoke", "Dot", "Ring", "Confetti", "Shard", "Heart", "Plus", "Bubble", "Coin"};
 
 /// One kind of particle in an effect; docs/art.md describes the fields.
 struct ParticleEmitter {
