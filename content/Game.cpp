@@ -7,6 +7,8 @@
 #include "content/Scenes/DragDemoScene.h"
 #include "content/Scenes/FirstGameScene.h"
 #include "content/Scenes/SplashScene.h"
+#include "content/Tools/DeveloperTools.h"
+#include "content/Tools/UpgradeDemoScene.h"
 #include "framework/Configuration/StartupConfigurator.h"
 #include "framework/EventBus/EventBusConfigModule.h"
 #include "framework/LevelManagement/Loaders/SceneLevelLoader.h"
@@ -38,6 +40,7 @@ void RegisterScenes() {
     Scenes::Register("AdsDemo", BuildAdsDemoScene);
     Scenes::Register("RemoteDemo", BuildRemoteDemoScene);
     Scenes::Register("DragDemo", BuildDragDemoScene);
+    Scenes::Register("UpgradeDemo", BuildUpgradeDemoScene);
     Scenes::Register("KitGallery", Kit::BuildGallery);
 }
 
@@ -46,7 +49,7 @@ void RegisterScenes() {
 Platform::Startup GameStartup(std::string firstScene) {
     RegisterModuleTypes();
     RegisterScenes();
-    return {.beforeFirstScene = Bootstrapper::Bootstrap, .firstScene = std::move(firstScene)};
+    return {.beforeFirstScene = Bootstrapper::Bootstrap, .firstScene = std::move(firstScene), .afterFirstScene = StartDebugMenu};
 }
 
 } // namespace Content

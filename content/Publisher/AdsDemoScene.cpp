@@ -3,7 +3,6 @@
 #include "content/Kit/Kit.h"
 #include "framework/Packages/TalvaneOpsSDK/Simulators/ConfigurableAnalyticsTest.h"
 #include "framework/Packages/TalvaneOpsSDK/Simulators/LoadingIcon.h"
-#include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneAds.h"
 #include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneAnalytics.h"
 #include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneOpsDemo.h"
 #include "framework/Packages/TalvaneOpsSDK/TalvaneOps.h"
@@ -29,19 +28,6 @@ FakeAd& AddFakeAd(SceneObject& ops, std::string name, std::string title) {
     auto& advert = screen.Add<FakeAd>();
     advert.countdownText = AddLabel(screen, "", Center({240, 160}, {0, 40}), 2 * kHugeText);
     return advert;
-}
-
-void AddSimulatedAdverts(SceneObject& ops) {
-    auto& ads = ops.Add<TalvaneAds>();
-    ads.fakeInterstitialAd = AddFakeAd<FakeInterstitialAd>(ops, "FakeInterstitial", "Simulated interstitial");
-
-    auto& rewarded = AddFakeAd<FakeRewardedAd>(ops, "FakeRewarded", "Simulated rewarded advert");
-    AddButton(rewarded.Object(), "QuickWatch", Center(kWideButton, {0, -230}),
-              {kGreen, Icons::kCheck, "Watch at once"})
-        .button.onClick.Add(rewarded, &FakeRewardedAd::OnQuickWatchButtonClicked);
-    AddQuietButton(rewarded.Object(), "Refuse", Center({200, 52}, {0, -315}), "Refuse")
-        .button.onClick.Add(rewarded, &FakeRewardedAd::OnRefuseButtonClicked);
-    ads.fakeRewardedAd = rewarded;
 }
 
 void AddAnalyticsOverlay(SceneObject& ops) {
@@ -87,6 +73,20 @@ void AddDemoScreen(SceneObject& scene) {
 }
 
 } // namespace
+
+TalvaneAds& AddSimulatedAdverts(SceneObject& ops) {
+    auto& ads = ops.Add<TalvaneAds>();
+    ads.fakeInterstitialAd = AddFakeAd<FakeInterstitialAd>(ops, "FakeInterstitial", "Simulated interstitial");
+
+    auto& rewarded = AddFakeAd<FakeRewardedAd>(ops, "FakeRewarded", "Simulated rewarded advert");
+    AddButton(rewarded.Object(), "QuickWatch", Center(kWideButton, {0, -230}),
+              {kGreen, Icons::kCheck, "Watch at once"})
+        .button.onClick.Add(rewarded, &FakeRewardedAd::OnQuickWatchButtonClicked);
+    AddQuietButton(rewarded.Object(), "Refuse", Center({200, 52}, {0, -315}), "Refuse")
+        .button.onClick.Add(rewarded, &FakeRewardedAd::OnRefuseButtonClicked);
+    ads.fakeRewardedAd = rewarded;
+    return ads;
+}
 
 void BuildAdsDemoScene(SceneObject& scene) {
     SceneObject& ops = scene.AddChild("TalvaneOps");

@@ -1,6 +1,7 @@
 #include "content/Publisher/HouseAdverts.h"
 
 #include "content/Kit/Kit.h"
+#include "content/Tools/DeveloperTools.h"
 #include "platform/Data/Assets.h"
 #include "platform/Text/Format.h"
 
@@ -100,7 +101,7 @@ void BuildCard(SceneObject& view, AdFormat format, int turn) {
     AddShowcase(screen, product);
     AddCountdown(screen, card, isRewarded);
     AddPill(screen, "Notice", TopLeft({160, 48}, {kMargin, -kMargin - 6}), Icons::kAdvert, "Advert");
-    AddRoundButton(screen, "AdClose", TopRight({60, 64}, {-kMargin, -kMargin}), Icons::kClose, kRed)
+    AddRoundButton(screen, "AdClose", TopRight({60, 64}, {-kGestureRadius, -kMargin}), Icons::kClose, kRed)
         .button.onClick.Add(card, &HouseAdCard::Close);
 }
 

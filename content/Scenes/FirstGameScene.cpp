@@ -3,6 +3,7 @@
 #include "content/Publisher/PublisherKit.h"
 #include "content/Scenes/LoadingScreen.h"
 #include "content/Scenes/Toasts.h"
+#include "content/Tools/DeveloperTools.h"
 #include "framework/GameParameters/GameParameterTable.h"
 #include "framework/LevelManagement/LoadFirstLevelOnInit.h"
 #include "platform/Data/Assets.h"
@@ -24,6 +25,7 @@ void BuildFirstGameScene(SceneObject& root) {
     root.AddChild("LoadFirstLevel").Add<LoadFirstLevelOnInit>();
     // After the loader, so that the session's first event knows the level.
     AddPublisherKit(root);
+    AddCheats(root);
 }
 
 } // namespace Content

@@ -6,6 +6,7 @@
 #include "content/Kit/Kit.h"
 #include "content/Level/Screens/Screens.h"
 #include "content/Level/Screens/UpgradePanel.h"
+#include "content/Tools/DeveloperTools.h"
 #include "game/Gameplay/Managers/AudioHapticManager.h"
 #include "game/UI/Menus/LevelStartMenu.h"
 #include "platform/Audio/Vibrator.h"
@@ -30,9 +31,9 @@ SceneObject& AddSwitch(SceneObject& screen, std::string name, float x, Sprite ic
 void AddSwitches(LevelParts& level, SceneObject& screen) {
     // Not on the screen, because it plays the run's vibrations after the screen has closed.
     auto& switches = level.root.AddChild("Switches").Add<AudioHapticManager>();
-    switches.mutedImage = AddSwitch(screen, "SoundSwitch", kMargin, Icons::kSound,
+    switches.mutedImage = AddSwitch(screen, "SoundSwitch", kGestureRadius, Icons::kSound,
                                     {switches, &AudioHapticManager::OnMuteButtonClicked});
-    switches.hapticTurnedOffImage = AddSwitch(screen, "VibrationSwitch", kMargin + 64.0f, Icons::kVibration,
+    switches.hapticTurnedOffImage = AddSwitch(screen, "VibrationSwitch", kGestureRadius + 62.0f, Icons::kVibration,
                                               {switches, &AudioHapticManager::OnHapticButtonClicked});
 }
 
@@ -59,6 +60,7 @@ void AddStartScreen(LevelParts& level) {
     menu.CloseEvent.Add(steering, [&steering] { steering.SetActive(false); });
 
     SceneObject& screen = menu.Object();
+    AddGestureCorners(screen);
     AddLevelNumber(screen);
     AddSwitches(level, screen);
     AddDragHint(screen);
