@@ -1,6 +1,7 @@
 #include "content/Tools/UpgradeDemoScene.h"
 
 #include "content/Kit/Kit.h"
+#include "content/Prelude.h"
 #include "content/Publisher/AdsDemoScene.h"
 #include "framework/Packages/TalvaneOpsSDK/Simulators/TalvaneAds.h"
 #include "framework/Packages/UpgradeSystem/Demo/PlayerController.h"
