@@ -49,7 +49,9 @@ void RegisterScenes() {
 Platform::Startup GameStartup(std::string firstScene) {
     RegisterModuleTypes();
     RegisterScenes();
-    return {.beforeFirstScene = Bootstrapper::Bootstrap, .firstScene = std::move(firstScene), .afterFirstScene = StartDebugMenu};
+    return {.beforeFirstScene = Bootstrapper::Bootstrap,
+            .firstScene = std::move(firstScene),
+            .afterFirstScene = StartDebugMenu};
 }
 
 } // namespace Content

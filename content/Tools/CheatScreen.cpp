@@ -23,7 +23,7 @@ using Korvale::Tools::ClearAll;
 using Korvale::Tools::MenuTab;
 using Korvale::Varnel::DevModeSystem::DevModeOpenButton;
 
-constexpr float kMenuHeight = 816.0f;
+constexpr float kMenuHeight = 796.0f;
 constexpr float kTabHeight = 52.0f;
 constexpr float kPageTop = kTabHeight + 8.0f;
 constexpr float kThird = 1.0f / 3.0f;
@@ -40,7 +40,8 @@ ToggleCheatButton& AddSwitch(SceneObject& parent, std::string name, const Place&
     return toggle;
 }
 
-Label& AddReadout(SceneObject& section, float from, float to, TextAlignment alignment = TextAlignment::Center) {
+Label& AddReadout(SceneObject& section, float from, float to,
+                  TextAlignment alignment = TextAlignment::Center) {
     return AddLabel(section, "", CaptionCell(from, to), kSmallText, kWhite, alignment);
 }
 
@@ -61,7 +62,8 @@ void AddLevels(SceneObject& page, CheatMenu& menu) {
     loader.loadSelectedLevelButton = load.button;
     loader.levelLoadInfoText = load.label;
     loader.levelLoadInfoTextFormat = "Load {0}";
-    loader.reloadCurrentLevelButton = AddToolButton(section, "ReloadLevel", Cell(1, 0, 0.5f), "Reload").button;
+    loader.reloadCurrentLevelButton =
+        AddToolButton(section, "ReloadLevel", Cell(1, 0, 0.5f), "Reload").button;
     loader.loadNextLevelButton = AddToolButton(section, "WinLevel", Cell(1, 0.5f, 1), "Win and go on").button;
     menu.cheatLevelLoader = loader;
 }
@@ -72,7 +74,8 @@ void AddStopwatch(SceneObject& page, CheatMenu& menu) {
     auto& watch = menu.Object().Add<Timekeeper>();
     SceneObject& dial = AddPatch(section, "Dial", Cell(0, 0, 0.4f), kInk, 14.0f).Object();
     watch.timeLabel = AddLabel(dial, "00 : 00", Fill(4), kButtonText);
-    const ButtonParts start = AddToolButton(section, "StartPause", Cell(0, 0.4f, kFieldShare), "START", kGreen);
+    const ButtonParts start =
+        AddToolButton(section, "StartPause", Cell(0, 0.4f, kFieldShare), "START", kGreen);
     watch.startPauseButton = start.button;
     watch.startPauseText = start.label;
     watch.clearButton = AddToolButton(section, "ClearTime", Cell(0, kFieldShare, 1), "CLEAR").button;
@@ -138,7 +141,8 @@ void AddAdvertPanels(SceneObject& page, CheatMenu& menu) {
     AddAdvertSwitches(page);
     menu.ISAdBlocker =
         AddLevelBlocker<InterstitialAdBlocker>(page, "NoInterstitial", "Levels without interstitials");
-    menu.RVAdBlocker = AddLevelBlocker<RewardedAdBlocker>(page, "NoRewarded", "Levels without rewarded adverts");
+    menu.RVAdBlocker =
+        AddLevelBlocker<RewardedAdBlocker>(page, "NoRewarded", "Levels without rewarded adverts");
     menu.ISAndRVAdBlocker =
         AddLevelBlocker<InterstitialAndRewardedAdBlocker>(page, "NoAd", "Levels without either");
 }

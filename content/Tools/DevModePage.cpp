@@ -27,7 +27,7 @@ void BuildLine(SceneObject& card) {
 void AddDevModeOptions(SceneObject& sections) {
     const ListParts list = AddList(sections, "Parameters", Sized(0, kListHeight), 8.0f);
     list.content.Get<Layout>().padding = {};
-    AddNote(sections, "Saved on this device. The game reads none of them yet.", Sized(0, 64), kSmallText, kCream);
+    AddNote(sections, "Saved on this device, for future use.", Sized(0, 64), kSmallText, kCream);
 
     auto& options = list.object.Add<DevModeOptions>();
     options.entryLineTemplate = {"Line", BuildLine};

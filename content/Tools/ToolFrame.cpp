@@ -31,8 +31,8 @@ ToolFrame AddToolFrame(SceneObject& canvas, std::string title, float height) {
     AddBackdrop(canvas, 0.6f);
     SceneObject& frame = AddPanel(canvas, "Frame", Center({kFrameWidth, height}, {0, kGap}), kNight).Object();
     AddIcon(frame, Icons::kGear, TopLeft({44, 44}, {20, -16}));
-    Label& heading = AddLabel(frame, std::move(title), TopLeft({300, 56}, {74, -10}), 36.0f, kWhite,
-                              TextAlignment::Left);
+    Label& heading =
+        AddLabel(frame, std::move(title), TopLeft({300, 56}, {74, -10}), 36.0f, kWhite, TextAlignment::Left);
     const ButtonParts close =
         AddRoundButton(frame, "CloseMenu", TopRight({52, 56}, {-kMargin, -12}), Icons::kClose, kRed);
     return {heading, close.button, AddElement(frame, "Body", Fill(kMargin, kHeaderHeight, kMargin, 22))};

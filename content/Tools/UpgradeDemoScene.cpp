@@ -62,8 +62,9 @@ void AddPurse(SceneObject& screen, Upgrades::UpgradeResource& coins) {
     counter.resourceIcon = pill.icon.Object();
 
     AddButton(screen, "EarnCoins", Top({140, 56}, {92, -91}), {kGold, Icons::kPlus, ToText(kGift), kBodyText})
-        .button.onClick.Add(
-            [] { EventBus<Upgrades::ResourceChangeEvent>::Emit(nullptr, {kResourceName, kGift}); });
+        .button.onClick.Add([] {
+            EventBus<Upgrades::ResourceChangeEvent>::Emit(nullptr, {kResourceName, kGift});
+        });
 }
 
 void AddLevelBar(SceneObject& face, Upgrades::UI::UpgradeButton& card) {
@@ -99,11 +100,13 @@ Upgrades::UI::UpgradeButton& AddUpgradeCard(SceneObject& row, std::string name) 
     card.levelLabel = AddNote(face, "", TopStrip(28, 110, 14), kSmallText, kDusk, TextAlignment::Left);
     card.valueText = AddNote(face, "", TopStrip(28, 110, 14), kBodyText, kInk, TextAlignment::Right);
     AddLevelBar(face, card);
-    card.descriptionLabel = AddNote(face, "", TopStrip(44, 165, 10), 17.0f);
+    card.descriptionLabel = AddNote(face, "", TopStrip(44, 165, 10), kSmallText);
+    card.descriptionFormat = "Last step <#004DFF>+{0}</color>";
     card.maxDescriptionLabel = AddLabel(face, "", BottomStrip(100, 20, 10), kBodyText, kGold);
     card.maxDescriptionLabel->Object().SetActive(false);
     AddPrice(face, card);
-    card.disableDarkTint = AddPatch(body.Object(), "Tint", Fill(), kInk.WithAlpha(0.45f), body.shape.cornerRadius);
+    card.disableDarkTint =
+        AddPatch(body.Object(), "Tint", Fill(), kInk.WithAlpha(0.45f), body.shape.cornerRadius);
     return card;
 }
 

@@ -40,7 +40,7 @@ TEST_F(CheatMenuTest, EachLevelJumpClosesTheMenuAndOnlyAWinIsRecorded) {
         EXPECT_EQ(Scenes::LoadCount(), loads + 1);
         EXPECT_FALSE(IsMenuShown());
         EXPECT_EQ(Time::Scale(), 1.0f);
-        game->Wait(0.5f);
+        game->Wait(2.0f);
         Open();
         return std::pair(Loader().CurrentLevelIndex(), Loader().VirtualCurrentLevelIndex());
     };
@@ -51,8 +51,9 @@ TEST_F(CheatMenuTest, EachLevelJumpClosesTheMenuAndOnlyAWinIsRecorded) {
     EXPECT_FALSE(ProgressionManager::HasAnyProgressionData());
 
     EXPECT_EQ(jump("tap WinLevel"), std::pair(5, 5));
-    Play("expect pref Korvale.Varnel.Common__LastSuccessfulLevelIndex 4\n"
-         "expect text Level06\n expect text Index 5\n expect text Virtual index 5");
+    Play(
+        "expect pref Korvale.Varnel.Common__LastSuccessfulLevelIndex 4\n"
+        "expect text Level06\n expect text Index 5\n expect text Virtual index 5");
 }
 
 TEST_F(CheatMenuTest, GrantsTakeWholeNumbersOnly) {
@@ -71,9 +72,10 @@ TEST_F(CheatMenuTest, GrantsTakeWholeNumbersOnly) {
 
 TEST_F(CheatMenuTest, TheStopwatchCountsRealTimeWhateverIsShown) {
     BootIntoMenu();
-    Play("tap StartPause\n expect text PAUSE\n tap AdvertsTab\n wait 61\n tap GameTab\n tap StartPause\n"
-         "wait 3\n expect text 01 : 01\n expect text START\n"
-         "tap StartPause\n tap ClearTime\n wait 2\n expect text 00 : 00\n expect text START");
+    Play(
+        "tap StartPause\n expect text PAUSE\n tap AdvertsTab\n wait 61\n tap GameTab\n tap StartPause\n"
+        "wait 3\n expect text 01 : 01\n expect text START\n"
+        "tap StartPause\n tap ClearTime\n wait 2\n expect text 00 : 00\n expect text START");
 
     Play("tap StartOnClose\n tap ReloadLevel\n wait 4.5");
     Open();
@@ -84,8 +86,9 @@ TEST_F(CheatMenuTest, TheStopwatchCountsRealTimeWhateverIsShown) {
 
 TEST_F(CheatMenuTest, TheFrameRatePanelOutlastsTheMenuAndTheLevel) {
     BootIntoMenu();
-    Play("wait 1\n expect no-text fps\n expect text FPS OFF\n tap FpsSwitch\n expect text FPS ON\n"
-         "tap ReloadLevel\n wait 1\n expect text 60 fps, worst 16.7 ms");
+    Play(
+        "wait 1\n expect no-text fps\n expect text FPS OFF\n tap FpsSwitch\n expect text FPS ON\n"
+        "tap ReloadLevel\n wait 1\n expect text 60 fps, worst 16.7 ms");
     Open();
     Play("tap FpsSwitch\n expect no-text fps");
 }
@@ -93,11 +96,12 @@ TEST_F(CheatMenuTest, TheFrameRatePanelOutlastsTheMenuAndTheLevel) {
 TEST_F(CheatMenuTest, TheAdvertSwitchesShowAndWriteWhatThePolicyReads) {
     SetSave(R"({"int_ad_enabled": 0, "rw_ad_enabled": 5})");
     BootIntoMenu();
-    Play("tap AdvertsTab\n expect text INT ADS OFF\n expect text RW ADS ON\n expect text BAN ADS ON\n"
-         "tap InterstitialSwitch\n tap RewardedSwitch\n tap BannerSwitch\n"
-         "expect text INT ADS ON\n expect text RW ADS OFF\n expect text BAN ADS OFF\n"
-         "expect pref int_ad_enabled 1\n expect pref rw_ad_enabled 0\n expect pref banner_ad_enabled 0\n"
-         "tap CloseMenu\n steer 0\n wait 1");
+    Play(
+        "tap AdvertsTab\n expect text INT ADS OFF\n expect text RW ADS ON\n expect text BAN ADS ON\n"
+        "tap InterstitialSwitch\n tap RewardedSwitch\n tap BannerSwitch\n"
+        "expect text INT ADS ON\n expect text RW ADS OFF\n expect text BAN ADS OFF\n"
+        "expect pref int_ad_enabled 1\n expect pref rw_ad_enabled 0\n expect pref banner_ad_enabled 0\n"
+        "tap CloseMenu\n steer 0\n wait 1");
     EXPECT_EQ(FindWithName("HouseBanner"), nullptr);
     bool isRewarded = false;
     InterfaceBus<IAdvertisement>::Get()->ShowRewardedAd([&] { isRewarded = true; });
@@ -106,9 +110,10 @@ TEST_F(CheatMenuTest, TheAdvertSwitchesShowAndWriteWhatThePolicyReads) {
 
 TEST_F(CheatMenuTest, EachBlockerMarksLevelsWithItsOwnRelation) {
     BootIntoMenu();
-    Play("tap AdvertsTab\n tap NoRewarded/BlockAll\n tap NoAd/BlockSelected\n"
-         "tap NoInterstitial/BlockList\n wait 0.2\n tap Option3\n expect text Mark Level04\n"
-         "tap NoInterstitial/BlockSelected");
+    Play(
+        "tap AdvertsTab\n tap NoRewarded/BlockAll\n tap NoAd/BlockSelected\n"
+        "tap NoInterstitial/BlockList\n wait 0.2\n tap Option3\n expect text Mark Level04\n"
+        "tap NoInterstitial/BlockSelected");
     ILevelDatabase& levels = LevelServiceLocator::Instance().ActiveDatabase();
     std::vector expected(levels.LevelCount(), LevelAdRelation::NoRewarded);
     expected[0] = LevelAdRelation::NoAd;
@@ -124,7 +129,8 @@ TEST_F(CheatMenuTest, CommandsHideChestsAndEffects) {
                                      [](const Chest* chest) { return chest->chestRenderer->IsActiveSelf(); });
     };
     const auto shownEffects = [] {
-        return std::ranges::count(FindComponents<ParticleSwitcher>(), "default", &ParticleSwitcher::particleClass);
+        return std::ranges::count(FindComponents<ParticleSwitcher>(), "default",
+                                  &ParticleSwitcher::particleClass);
     };
     BootIntoMenu();
     const auto chests = shownChests();
@@ -132,7 +138,8 @@ TEST_F(CheatMenuTest, CommandsHideChestsAndEffects) {
     ASSERT_GT(chests, 0);
     ASSERT_GT(effects, 0);
 
-    const std::array ignored{"", "Clear", "chestRender", "chestRender  off", "particle  off", "ampId", "{0} %s"};
+    const std::array ignored{"",      "Clear", "chestRender", "chestRender  off", "particle  off",
+                             "ampId", "{0} %s"};
     for (const char* command : ignored) Send(command);
     EXPECT_EQ(log.Count("Sending the command"), std::ssize(ignored));
     EXPECT_EQ(shownChests(), chests);

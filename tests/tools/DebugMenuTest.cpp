@@ -1,5 +1,4 @@
 #include "framework/DebugMenu/DebugMenu.h"
-
 #include "platform/Scene/TemplateResources.h"
 #include "tests/tools/ToolsTest.h"
 
@@ -41,7 +40,8 @@ TEST_F(DebugMenuTest, JumpsBetweenLevelsAndClosesWithTheScene) {
         EXPECT_EQ(Time::Scale(), 1.0f);
         return std::pair(Loader().CurrentLevelIndex(), Loader().VirtualCurrentLevelIndex());
     };
-    EXPECT_EQ(jump("tap LevelList\n wait 0.2\n tap Option4\n expect text 5\n tap LoadLevel"), std::pair(4, 1));
+    EXPECT_EQ(jump("tap LevelList\n wait 0.2\n tap Option4\n expect text 5\n tap LoadLevel"),
+              std::pair(4, 1));
     EXPECT_EQ(jump("tap ReloadLevel"), std::pair(4, 1));
     EXPECT_FALSE(ProgressionManager::HasAnyProgressionData());
     EXPECT_EQ(jump("tap WinLevel"), std::pair(5, 2));

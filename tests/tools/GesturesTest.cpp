@@ -26,7 +26,7 @@ protected:
         Element::ForEach([&](const Element& element) {
             if (!element.object->Has<Control>()) return;
             const Rect rect = element.VisibleRect();
-            for (const Vector2 corner : {Vector2(0.0f, Screen::Size().y), Screen::Size()}) {
+            for (const Vector2& corner : {Vector2(0.0f, Screen::Size().y), Screen::Size()}) {
                 const float distance = glm::distance(corner, glm::clamp(corner, rect.position, rect.Max()));
                 if (distance < Content::kGestureRadius) names.push_back(element.object->Name());
             }
@@ -126,7 +126,7 @@ TEST_F(GesturesTest, NoButtonStandsInTheCorners) {
     };
     Play("autoplay 1");
     expectFree("start screen");
-    for (const Vector2 corner : {kTopLeft, kTopRight}) {
+    for (const Vector2& corner : {kTopLeft, kTopRight}) {
         TapTimes(corner);
         expectFree("developer menu");
         game->Tap("CloseMenu");

@@ -6,6 +6,8 @@ namespace Testing {
 namespace {
 
 using namespace Korvale::Varnel::UpgradeSystem;
+using testing::Contains;
+using testing::Not;
 
 class UpgradeDemoTest : public GameTest {
 protected:
@@ -16,19 +18,21 @@ protected:
 
     static Demo::Player& Cart() { return The<Demo::Player>(); }
     static float Coins() { return The<UpgradeResource>().GetValue(); }
-    static UI::UpgradeButton& Card(std::string_view name) { return FindWithName(name)->Get<UI::UpgradeButton>(); }
+    static UI::UpgradeButton& Card(std::string_view name) {
+        return FindWithName(name)->Get<UI::UpgradeButton>();
+    }
 };
 
 TEST_F(UpgradeDemoTest, SellsEachNextStageUntilTheLast) {
     BootDemo();
     const UI::UpgradeButton& card = Card("DemoSize");
-    Play("tap DemoSize\n expect pref DemoSize 1\n expect text +0.25 size increase\n expect text Lvl 1");
+    Play("tap DemoSize\n expect pref DemoSize 1\n expect text Last step +0.25\n expect text Lvl 1");
     EXPECT_EQ(Cart().Size(), 1.25f);
     EXPECT_EQ(Coins(), 100.0f);
     EXPECT_EQ(card.priceLabels.at(0)->Text(), "200");
     EXPECT_FLOAT_EQ(card.curentLevelFillImage->fillAmount, 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(card.nextLevelFill->fillAmount, 2.0f / 3.0f);
-    EXPECT_FALSE(game->CanTap("DemoSize"));
+    EXPECT_THAT(game->Buttons(), Not(Contains("DemoSize")));
     EXPECT_TRUE(card.disableDarkTint->IsActiveAndEnabled());
 
     Play("tap EarnCoins\n tap DemoSize\n expect text fully upgraded");
@@ -36,7 +40,7 @@ TEST_F(UpgradeDemoTest, SellsEachNextStageUntilTheLast) {
     EXPECT_EQ(Coins(), 0.0f) << "the exact price suffices";
 
     Play("tap EarnCoins\n tap EarnCoins");
-    EXPECT_FALSE(game->CanTap("DemoSize"));
+    EXPECT_THAT(game->Buttons(), Not(Contains("DemoSize")));
     The<UpgradeManager>().ApplyUpgrade(card.upgradeID);
     Play("expect pref DemoSize 2\n tap DemoSteering");
     EXPECT_EQ(Cart().AngularSpeed, 220.0f);
@@ -55,7 +59,8 @@ TEST_F(UpgradeDemoTest, OnlyAWatchedAdvertRaisesAStageThatIsTooDear) {
     EXPECT_FALSE(game->CanTap("DemoSpeed/Content/WatchAdvert")) << "nothing is left to offer";
 
     The<UpgradeResource>().SetValue(1000.0f, /*fireEvent=*/false);
-    game->UntilTappable("DemoSize", 1.0f);
+    game->Wait(0.3f);
+    EXPECT_THAT(game->Buttons(), Contains("DemoSize")) << "redrawn without a notice";
 }
 
 TEST_F(UpgradeDemoTest, AStoredStageThatDoesNotExistCountsAsTheNearest) {
@@ -90,7 +95,8 @@ TEST_F(UpgradeDemoTest, TheCartTurnsTowardTheDragAndDrivesWhileItLasts) {
 
 TEST(ScriptableUpgradeTest, RefusesAnUpgradeWithNothingToHandOut) {
     for (const char* stages : {"[]", R"([{"values": []}])"}) {
-        const auto json = fmt::format(R"({{"name": "a", "title": "A", "resource": "r", "stages": {}}})", stages);
+        const auto json =
+            fmt::format(R"({{"name": "a", "title": "A", "resource": "r", "stages": {}}})", stages);
         EXPECT_THROW(DataNode::Parse(json, "upgrade").As<ScriptableUpgrade>(), DataError) << stages;
     }
 }

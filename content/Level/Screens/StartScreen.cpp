@@ -33,8 +33,9 @@ void AddSwitches(LevelParts& level, SceneObject& screen) {
     auto& switches = level.root.AddChild("Switches").Add<AudioHapticManager>();
     switches.mutedImage = AddSwitch(screen, "SoundSwitch", kGestureRadius, Icons::kSound,
                                     {switches, &AudioHapticManager::OnMuteButtonClicked});
-    switches.hapticTurnedOffImage = AddSwitch(screen, "VibrationSwitch", kGestureRadius + 62.0f, Icons::kVibration,
-                                              {switches, &AudioHapticManager::OnHapticButtonClicked});
+    switches.hapticTurnedOffImage =
+        AddSwitch(screen, "VibrationSwitch", kGestureRadius + 62.0f, Icons::kVibration,
+                  {switches, &AudioHapticManager::OnHapticButtonClicked});
 }
 
 void AddDragHint(SceneObject& screen) {

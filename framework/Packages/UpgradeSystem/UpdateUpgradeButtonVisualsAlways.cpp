@@ -33,8 +33,9 @@ Routine UpdateUpgradeButtonVisualsAlways::Refresh() {
 }
 
 bool UpdateUpgradeButtonVisualsAlways::IsAnyButtonShown() const {
-    return std::ranges::any_of(
-        _upgradeButtons, [](const Ref<UpgradeButton>& button) { return button && button->IsActiveAndEnabled(); });
+    return std::ranges::any_of(_upgradeButtons, [](const Ref<UpgradeButton>& button) {
+        return button && button->IsActiveAndEnabled();
+    });
 }
 
 } // namespace Korvale::Varnel::UpgradeSystem::UI

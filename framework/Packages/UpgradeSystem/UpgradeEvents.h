@@ -28,8 +28,11 @@ struct HighlightUpgradeEvent {
 
 /// For a game that asks for an upgrade by event; the kit itself neither emits nor hears it.
 struct TryApplyUpgradeEvent {
-    TryApplyUpgradeEvent(int id, Callback<> onSuccessful, Callback<int> onFailed, std::vector<float> newValues)
-        : upgradeID(id), values(std::move(newValues)), onUpgradeSuccessful(std::move(onSuccessful)),
+    TryApplyUpgradeEvent(int id, Callback<> onSuccessful, Callback<int> onFailed,
+                         std::vector<float> newValues)
+        : upgradeID(id),
+          values(std::move(newValues)),
+          onUpgradeSuccessful(std::move(onSuccessful)),
           onUpgradeFailed(std::move(onFailed)) {}
 
     int upgradeID;

@@ -14,6 +14,8 @@ void GamePauseManager::OnFocusChanged(bool hasFocus) {
 }
 
 void GamePauseManager::SetPaused(bool isPaused) {
+    // A developer menu has stopped the time, and a change of focus must not restart it behind that menu.
+    if (!_isPaused && Time::Scale() == 0.0f) return;
     _isPaused = isPaused;
     Time::SetScale(isPaused ? 0.0f : 1.0f);
 }
