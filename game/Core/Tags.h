@@ -14,5 +14,7 @@ inline constexpr char kNegative[] = "Negative";
 inline constexpr char kSplitter[] = "Splitter";
 /// The child of a cauldron that bottles head for.
 inline constexpr char kCauldron[] = "Cauldron";
+/// An element as large as the screen, for pages to take their size from.
+inline constexpr char kCanvasScreen[] = "CanvasScreen";
 
 } // namespace Korvale::Game::Tags

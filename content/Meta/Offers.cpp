@@ -1,0 +1,173 @@
+#include "content/Meta/Offers.h"
+
+#include <string>
+#include <utility>
+
+#include "content/Level/Effects.h"
+#include "content/Level/Screens/Screens.h"
+#include "content/Meta/MetaKit.h"
+#include "game/UI/Offers/BossPetPopUp.h"
+#include "game/UI/Offers/BottleUpgradePopUp.h"
+#include "game/UI/Offers/PetPopUp.h"
+#include "game/UI/Offers/PotionUpgradeButton.h"
+#include "game/UI/WandListUI/Placement.h"
+#include "game/UI/WandListUI/WandLevelPopUp.h"
+#include "platform/Text/Format.h"
+
+namespace Content {
+namespace {
+
+using namespace Kit;
+
+const Vector2 kFrameSize{450.0f, 600.0f};
+constexpr float kStageHeight = 310.0f;
+
+struct OfferLook {
+    /// Its buttons are "Take<name>" and "Decline<name>".
+    const char* name;
+    const char* title;
+    const char* action;
+    Color stage;
+};
+
+struct OfferParts {
+    /// Holds everything, and is active only while the offer is open or shrinks.
+    SceneObject& frame;
+    SceneObject& stage;
+    Image& prize;
+    Label& title;
+    Label& headline;
+    Label& note;
+};
+
+/// Fills `panel`, which the offer scales from nothing to `openScale`.
+OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook& look, const Callback<>& celebrate, float openScale = 1.0f) {
+    panel.SetLocalScale(0.0f);
+    SceneObject& frame = AddPanel(panel, "Frame", Center(kFrameSize, {0, 56})).Object();
+    frame.SetLocalScale(1.0f / openScale).SetActive(false);
+    SceneObject& stage = AddStage(frame, TopStrip(kStageHeight, 48, 22), look.stage);
+    Image& prize = AddShowcase(stage, Center({260, 260}), {});
+    Label& title = AddRibbon(frame, look.title, At({0.5f, 1}, {330, 72}));
+    Label& headline = AddLabel(frame, "", TopStrip(46, kStageHeight + 58.0f, 24), 36.0f, kGold);
+    Label& note = AddNote(frame, "", TopStrip(58, kStageHeight + 106.0f, 30), 22.0f);
+
+    const ButtonParts take = AddAdvertButton(frame, fmt::format("Take{}", look.name), Bottom({300, 84}, {0, 34}), look.action);
+    ShowTicketsOn(take.icon);
+    take.button.onClick.Add(offer, &RewardOffer::OnWatchAdClicked);
+    const ButtonParts decline = AddQuietButton(frame, fmt::format("Decline{}", look.name), Bottom({200, 52}, {0, -72}));
+    decline.button.onClick.Add(offer, &RewardOffer::OnNoThanksClikced);
+    offer.noThanksButton = FadeIn(decline.object).SetActive(false);
+
+    offer.onGranted.Add(celebrate);
+    offer.onHandled.Add(frame, [&frame, &offer](bool open) {
+        constexpr float kShrinkTime = 0.2f;
+        if (open) {
+            frame.SetActive(true);
+            Audio::Play(Sound("PopUp"));
+        } else {
+            offer.CallAfter(kShrinkTime, [&frame] { frame.SetActive(false); });
+        }
+    });
+    return {frame, stage, prize, title, headline, note};
+}
+
+template <class T>
+T& AddStartOffer(SceneObject& parent, std::string name) {
+    Image& backdrop = AddBackdrop(AddCanvas(parent, std::move(name), Order::kPopup));
+    backdrop.SetEnabled(false);
+    T& offer = backdrop.Object().Add<T>();
+    offer.popup = AddElement(backdrop.Object(), "Popup");
+    return offer;
+}
+
+void AddWandOffer(SceneObject& parent, const Callback<>& celebrate) {
+    auto& offer = AddStartOffer<WandLevelPopUp>(parent, "WandOffer");
+    // Above the bottle offer, when both fall on one level.
+    offer.Object().Parent()->Add<UpdateTextSortOrder>();
+    const OfferParts parts = AddOfferFrame(*offer.popup, offer, {"Wand", "New wand!", "Unlock", Color::Hex(0x2E7FE0)}, celebrate);
+    offer.wandImage = parts.prize;
+    offer.onHandled.Add(offer, [&offer, parts] {
+        const Wand& wand = offer.OfferedWand();
+        parts.headline.SetText(wand.wandName);
+        parts.note.SetText(Format("Start every run with +{0} damage, and shoot faster and further.", wand.wandDamage));
+    });
+}
+
+void AddBottleOffer(SceneObject& parent, const Callback<>& celebrate) {
+    auto& offer = AddStartOffer<BottleUpgradePopUp>(parent, "BottleOffer");
+    const OfferParts parts = AddOfferFrame(*offer.popup, offer, {"Bottle", "Bigger bottle!", "Upgrade", Color::Hex(0x1F9A80)}, celebrate);
+    offer.bottleImage = parts.prize;
+    offer.upgradeInfoText = parts.headline;
+    parts.note.SetText("More drops in every bottle, so your wand evolves sooner.");
+}
+
+void AddBottleButton(LevelParts& level, SceneObject& host, const Callback<>& celebrate) {
+    const ButtonParts parts = AddButton(level.startScreen->Object(), "UpgradeBottle", TopRight({104, 116}, {-12, -150}), {kViolet});
+    parts.body.shines = true;
+    AddIcon(parts.content, Icons::kPotion, Top({62, 62}, {0, -10})).Object().SetName("Shot");
+    AddLabel(parts.content, "Bigger", BottomStrip(28, 6, 8), 22.0f);
+    ShowTicketsOn(AddIcon(parts.content, Icons::kAdvert, At({0, 1}, {40, 40}, {6, -4})));
+    parts.object.SetActive(false).Add<Animator>("screens/Offer");
+
+    // Not on the start screen: coming back to that would bring back an offer that has been taken.
+    auto& offer = host.Add<PotionUpgradeButton>();
+    offer.potionUpgradeButton = parts.button;
+    offer.onGranted.Add(celebrate);
+}
+
+template <class T>
+std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look, const Callback<>& celebrate) {
+    SceneObject& backdrop = AddBackdrop(canvas).Object().SetActive(false);
+    T& offer = AddElement(canvas, "Popup").template Add<T>();
+    offer.onHandled.Add(backdrop, [&backdrop](bool open) { backdrop.SetActive(open); });
+    const OfferParts parts = AddOfferFrame(offer.Object(), offer, look, celebrate, T::kOpenScale);
+    offer.headerText = parts.title;
+    offer.messageText = parts.headline;
+    offer.image = parts.prize;
+
+    offer.heartsImage = Pulse(AddIcon(parts.stage, Icons::kHeart, Center({130, 130}, {100, -70})).Object()).SetActive(false);
+    Label& duplicate = AddTag(parts.stage, "Already yours", TopLeft({170, 36}, {12, -14}), kPink);
+    offer.duplicateInfo = duplicate.Object().Parent()->SetActive(false);
+    offer.onHandled.Add(offer, [&offer, &note = parts.note] {
+        if (offer.duplicateInfo->IsActiveSelf())
+            note.SetText(Format("Get {0} hearts to raise your pets with.", offer.OfferedPet().DuplicateHearts()));
+    });
+    return {offer, parts};
+}
+
+void AddEggOffer(LevelParts& level, SceneObject& parent, const Callback<>& celebrate) {
+    const auto [offer, parts] = AddPetOffer<BossPetPopUp>(AddCanvas(parent, "EggOffer", Order::kPopup), {"Egg", "Boss beaten!", "Take it", Color::Hex(0x8A3FD0)}, celebrate);
+    parts.prize.sprite = Sprite("model:season/LegendaryEgg");
+    parts.headline.SetText("A legendary egg!");
+    parts.note.SetText("Keep it warm in your pets' room, and a legendary pet will hatch.");
+    level.boss->keepEgPopUp = offer.Object();
+}
+
+void AddFoundPetOffer(LevelParts& level, const Callback<>& celebrate) {
+    // It decides when it is enabled, which is when the success screen opens.
+    SceneObject& canvas = AddCanvas(level.successScreen->Object(), "PetOffer", Order::kPopup + 1);
+    const auto [offer, parts] = AddPetOffer<PetPopUp>(canvas, {"Pet", "New friend!", "Keep it", Color::Hex(0x3E9E62)}, celebrate);
+    offer.petParent = level.player->FindInChildren<PlayerPetParent>();
+    offer.onHandled.Add(offer, [&offer = offer, parts = parts] {
+        parts.prize.sprite = offer.OfferedPet().portrait;
+        if (offer.duplicateInfo->IsActiveSelf()) return;
+        parts.headline.SetText(Format("Keep {0}?", offer.OfferedPet().petName));
+        parts.note.SetText("It will make hearts for you, and fight at your side.");
+    });
+}
+
+} // namespace
+
+void AddOffers(LevelParts& level, SceneObject& parent, const Callback<>& celebrate) {
+    // The wand offer opens a moment after the level has loaded, and must not do so in the run.
+    SceneObject& beforeRun = parent.AddChild("StartOffers");
+    level.playScreen->OpenEvent.Add(beforeRun, [&beforeRun] { beforeRun.SetActive(false); });
+    AddBottleOffer(beforeRun, celebrate);
+    AddWandOffer(beforeRun, celebrate);
+    AddBottleButton(level, beforeRun, celebrate);
+
+    AddEggOffer(level, parent, celebrate);
+    AddFoundPetOffer(level, celebrate);
+}
+
+} // namespace Content

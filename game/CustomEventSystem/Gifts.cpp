@@ -1,0 +1,41 @@
+#include "game/CustomEventSystem/Gifts.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "framework/InterfaceBus/InterfaceBus.h"
+#include "game/Gameplay/Managers/MoneyManager.h"
+#include "game/Gameplay/Pets/HeartManager.h"
+#include "game/Gameplay/Pets/PetManager.h"
+#include "platform/Diagnostics/Log.h"
+
+namespace Korvale::Game {
+
+void HeartGift::Apply() {
+    HeartManager& hearts = HeartManager::Instance();
+    hearts.SetCollectedHeartAmount(Saturate(std::int64_t{hearts.CollectedHeartAmount()} + amount));
+}
+
+void MoneyGift::Apply() {
+    MoneyManager::Instance().AddMoney(static_cast<float>(amount));
+}
+
+void PetGift::Apply() {
+    PetManager& manager = PetManager::Instance();
+    const auto found = std::ranges::find(manager.pets, pet, [](const Ref<Pet>& known) { return known->uniqueID; });
+    if (found == manager.pets.end()) {
+        Log::Error("The gift {} names the unknown pet \"{}\".", giftKey(), pet);
+    } else if (Pet& given = **found; given.Acquire()) {
+        manager.CreateIfOpenedPet(given);
+    } else {
+        given.GiveAccordingHeartWhenPetIsAlreadyAcquired();
+    }
+}
+
+void SkipItGift::Apply() {
+    skipItUpgrade = InterfaceBus<SkipItManager>::Get();
+    if (skipItUpgrade && !skipItUpgrade->skipItResource->IsInfinity())
+        skipItUpgrade->skipItResource->Earn(static_cast<float>(amount));
+}
+
+} // namespace Korvale::Game
