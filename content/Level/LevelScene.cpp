@@ -12,6 +12,7 @@
 #include "content/Level/Screens/Notices.h"
 #include "content/Level/Screens/Screens.h"
 #include "content/Level/Tables.h"
+#include "content/Meta/Meta.h"
 #include "content/Track/Track.h"
 #include "platform/Data/Assets.h"
 #include "platform/Diagnostics/Log.h"
@@ -59,6 +60,7 @@ void BuildLevelScene(SceneObject& root, const DataNode& file) {
     level.finishZ = BuildTrack(root.AddChild("Track"), file, *level.wands);
     AddEnding(level);
     AddScenery(level);
+    AddMeta(level);
 }
 
 } // namespace Content

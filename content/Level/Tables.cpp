@@ -46,6 +46,10 @@ const SceneryTable& Scenery() {
     return Assets::Load<SceneryTable>("tables/Scenery");
 }
 
+const GiftTable& Gifts() {
+    return Assets::Load<GiftTable>("tables/Gifts");
+}
+
 const CameraPresetsData& CameraPresets() {
     return Assets::Load<CameraPresetsData>("tables/CameraPresets");
 }
@@ -58,6 +62,7 @@ void LoadAll() {
     Wands();
     Chests();
     Scenery();
+    Gifts();
     CameraPresets();
     Shooter();
 }

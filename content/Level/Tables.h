@@ -6,6 +6,7 @@
 #include "content/Level/Projectiles.h"
 #include "content/Level/Scenery/SceneryTable.h"
 #include "content/Prelude.h"
+#include "game/CustomEventSystem/EventGift.h"
 #include "game/Gameplay/Camera/CameraPresetsData.h"
 #include "game/Gameplay/Player/PlayerData.h"
 #include "platform/Core/Math.h"
@@ -46,6 +47,7 @@ struct ChestTable {
 const WandTable& Wands();
 const ChestTable& Chests();
 const SceneryTable& Scenery();
+const GiftTable& Gifts();
 const CameraPresetsData& CameraPresets();
 /// Not constant: the pet's traits change it.
 PlayerData& Shooter();

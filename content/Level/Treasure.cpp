@@ -7,6 +7,7 @@
 #include "content/Layers.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Tables.h"
+#include "game/CustomEventSystem/ChristmasEventVisualController.h"
 #include "game/Gameplay/Collideables/CollectableMoney.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Gameplay/Finish/Chest.h"
@@ -81,7 +82,9 @@ void BuildChestSlot(SceneObject& slot) {
     auto& parent = slot.Add<ChestParent>();
     parent.chestNormal = AddChest(slot, "Chest", "chests/Chest");
     parent.chestXmas = AddChest(slot, "SeasonalChest", "chests/SeasonalChest");
-    parent.chestXmas->Object().SetActive(false);
+    auto& season = slot.Add<ChristmasEventVisualController>();
+    season.christmasObjects = {parent.chestXmas->Object().SetActive(false)};
+    season.defaultObjects = {parent.chestNormal->Object().SetActive(false)};
 }
 
 } // namespace

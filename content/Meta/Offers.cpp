@@ -137,7 +137,7 @@ std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look
 
 void AddEggOffer(LevelParts& level, SceneObject& parent, const Callback<>& celebrate) {
     const auto [offer, parts] = AddPetOffer<BossPetPopUp>(AddCanvas(parent, "EggOffer", Order::kPopup), {"Egg", "Boss beaten!", "Take it", Color::Hex(0x8A3FD0)}, celebrate);
-    parts.prize.sprite = Sprite("model:season/LegendaryEgg");
+    offer.onHandled.Add(offer, [&offer = offer, &prize = parts.prize] { prize.sprite = offer.OfferedPet().eggPortrait; });
     parts.headline.SetText("A legendary egg!");
     parts.note.SetText("Keep it warm in your pets' room, and a legendary pet will hatch.");
     level.boss->keepEgPopUp = offer.Object();

@@ -4,7 +4,6 @@
 
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
-#include "content/Level/Tables.h"
 #include "content/Meta/MetaKit.h"
 #include "game/CustomEventSystem/ChristmasEventManager.h"
 #include "game/CustomEventSystem/ChristmasEventVisualController.h"
@@ -13,6 +12,7 @@
 #include "game/UI/ChristmasEventUI/ChristmasItemUIGenerator.h"
 #include "game/UI/ChristmasEventUI/ChristmasSliderUI.h"
 #include "game/UI/ChristmasEventUI/ChristmasTimerUI.h"
+#include "content/Level/Tables.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Content {

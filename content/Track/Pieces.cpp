@@ -32,6 +32,7 @@ const std::vector<PieceKind>& PieceKinds() {
         {"portcullis", BuildPortcullis, {"health", "plate"}},
         {"chest", BuildTrackChest, {"health"}},
         {"coins", BuildCoins, {"money", "count", "toX"}},
+        {"cookies", BuildCookies, {"count"}},
         {"piggy", BuildPiggy, {"health", "money", "scatter"}},
         {"keg", BuildKeg, {"health", "radius", "hits"}},
         {"battery", BuildBattery, {"health", "tires"}},

@@ -52,6 +52,9 @@ void BuildBottle(SceneObject& piece, const DataNode& data);
 void BuildIceBottle(SceneObject& piece, const DataNode& data);
 void BuildCauldron(SceneObject& piece, const DataNode& data);
 
+// Cookies.cpp
+void BuildCookies(SceneObject& piece, const DataNode& data);
+
 // Roadworks.cpp
 void BuildTreadmill(SceneObject& piece, const DataNode& data);
 void BuildDivider(SceneObject& piece, const DataNode& data);

@@ -1,8 +1,5 @@
 #include "game/CustomEventSystem/Gifts.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "framework/InterfaceBus/InterfaceBus.h"
 #include "game/Gameplay/Managers/MoneyManager.h"
 #include "game/Gameplay/Pets/HeartManager.h"
@@ -12,8 +9,7 @@
 namespace Korvale::Game {
 
 void HeartGift::Apply() {
-    HeartManager& hearts = HeartManager::Instance();
-    hearts.SetCollectedHeartAmount(Saturate(std::int64_t{hearts.CollectedHeartAmount()} + amount));
+    HeartManager::Instance().AddHearts(amount);
 }
 
 void MoneyGift::Apply() {
@@ -22,13 +18,13 @@ void MoneyGift::Apply() {
 
 void PetGift::Apply() {
     PetManager& manager = PetManager::Instance();
-    const auto found = std::ranges::find(manager.pets, pet, [](const Ref<Pet>& known) { return known->uniqueID; });
-    if (found == manager.pets.end()) {
+    Pet* given = manager.FindPet(pet);
+    if (!given) {
         Log::Error("The gift {} names the unknown pet \"{}\".", giftKey(), pet);
-    } else if (Pet& given = **found; given.Acquire()) {
-        manager.CreateIfOpenedPet(given);
+    } else if (given->Acquire()) {
+        manager.CreateIfOpenedPet(*given);
     } else {
-        given.GiveAccordingHeartWhenPetIsAlreadyAcquired();
+        given->GiveAccordingHeartWhenPetIsAlreadyAcquired();
     }
 }
 

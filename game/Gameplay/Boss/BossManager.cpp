@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "framework/EventBus/EventBus.h"
-#include "game/Core/Levels.h"
 #include "game/Core/ObjectLists.h"
 #include "game/Events/BossEvents.h"
 #include "game/Gameplay/Player/Player.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
+#include "game/UI/Offers/BossPetPopUp.h"
 #include "platform/Core/Math.h"
 #include "platform/Time/Scheduler.h"
 #include "platform/Tween/Tweens.h"
@@ -56,7 +56,7 @@ void BossManager::OnBossEnd() {
 }
 
 void BossManager::WinScreen() {
-    CompleteLevel(true);
+    keepEgPopUp->Get<BossPetPopUp>().Handle(true);
     CountBoss();
 }
 

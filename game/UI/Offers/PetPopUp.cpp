@@ -5,7 +5,7 @@ namespace Korvale::Game {
 void PetPopUp::OnEnabled() {
     noThanksButton->SetActive(false);
     DelayNoThanks(kNoThanksDelay);
-    if (!petParent->collected || !petParent->isCollectedNew || petParent->isFirstPet) return;
+    if (!petParent || !petParent->collected || !petParent->isCollectedNew || petParent->isFirstPet) return;
     _pet = petParent->collected;
     if (_pet->IsAcquired()) ShowAsDuplicate("DUPLICATE PET");
     Handle(true);
