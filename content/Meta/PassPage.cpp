@@ -28,8 +28,8 @@ constexpr float kGiftGap = 10.0f;
 constexpr std::size_t kGiftsInRow = 3;
 
 void AddAdvertCookies(SceneObject& header, ChristmasEventManager& pass, const Ref<SceneObject>& target) {
-    const ButtonParts parts = AddAdvertButton(header, "WatchForCookies", BottomRight({170, 60}, {-14, 14}), "");
-    AddLabel(parts.content, fmt::format("+{}", CookieRewarded::kCookies), Fill(52, 4, 52, 4), kButtonText);
+    const ButtonParts parts = AddAdvertButton(header, "WatchForCookies", BottomRight({170, 60}, {-14, 14}), fmt::format("+{}", CookieRewarded::kCookies));
+    Fill(52, 4, 52, 4).ApplyTo(parts.label.Object());
     AddIcon(parts.content, Icons::kCookie, Right({38, 38}, {-12, 0}));
     ShowTicketsOn(parts.icon);
     parts.object.Add<CookieRewarded>();

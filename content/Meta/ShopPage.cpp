@@ -6,6 +6,7 @@
 #include "content/Level/Effects.h"
 #include "content/Meta/MetaKit.h"
 #include "framework/EventBus/EventBus.h"
+#include "framework/InterfaceBus/InterfaceBus.h"
 #include "game/LiquidSystem/PotionUpgradeManager.h"
 #include "game/StateMachine/CustomizationState.h"
 #include "game/UI/BottomMenu/BarAnimation.h"

@@ -51,7 +51,7 @@ void AddMarks(WandItemButton& entry, SceneObject& card) {
 
 /// The wand's name, its damage, and the level that opens it.
 void AddCaptions(WandItemButton& entry, SceneObject& card) {
-    Label& name = AddLabel(card, "", Place{{0, 1}, {1, 1}, {-250, 42}, {25, -36}}, kButtonText, kWhite, TextAlignment::Left);
+    Label& name = AddLabel(card, "", Place{{0, 1}, {1, 1}, {-258, 42}, {21, -36}}, kButtonText, kWhite, TextAlignment::Left);
     const PillParts damage = AddPill(card, "Damage", TopRight({82, 32}, {-14, -20}), Icons::kDamage);
     damage.label.fontSize = 20.0f;
     SceneObject& lock = AddIcon(card, Icons::kLock, BottomLeft({38, 38}, {150, 25})).Object();

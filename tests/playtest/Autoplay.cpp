@@ -5,6 +5,7 @@
 #include "platform/Time/Time.h"
 #include "tests/playtest/AutoplayScreens.h"
 #include "tests/playtest/AutoplaySteering.h"
+#include "tests/playtest/AutoplayTabs.h"
 #include "tests/playtest/Flow.h"
 #include "tests/playtest/GameState.h"
 
@@ -24,6 +25,7 @@ void TakeTurn(Driver& game, bool watchesAdverts) {
     } else if (IsInState("LevelStartState")) {
         game.Wait(kLookAround);
         if (AnswerScreens(game, watchesAdverts)) return;
+        VisitTabs(game, watchesAdverts);
         while (PrepareForRun(game)) game.Frames();
         if (game.CanTap("Road")) TrySteer(game, 0.0f);
     } else {

@@ -25,6 +25,7 @@ struct Question {
 constexpr std::array kQuestions{
     Question{{}, "AdContinue"}, Question{{}, "CloseRateUs"},     Question{"Multiply", "NoThanks"},
     Question{{}, "Retry"},      Question{"DoubleShotOffer", {}}, Question{"TripleShotOffer", {}},
+ Question{"TakeWand", "DeclineWand"}, Question{"TakeBottle", "DeclineBottle"}, Question{"TakeEgg", "DeclineEgg"}, Question{"TakePet", "DeclinePet"}, Question{"UpgradeBottle", {}},
 };
 
 bool TapIfThere(Driver& game, std::string_view name) {

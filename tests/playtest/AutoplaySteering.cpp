@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/Core/Tags.h"
+#include "game/CustomEventSystem/CollectibleCookie.h"
 #include "game/Gameplay/Collideables/BuffGivers.h"
 #include "game/Gameplay/Collideables/CollectableMoney.h"
 #include "game/Gameplay/Collideables/Door.h"
@@ -52,6 +53,7 @@ constexpr float kWorthOfPickUp = 100.0f;
 constexpr float kWorthOfBottle = 15.0f;
 constexpr float kWorthOfPrize = 25.0f;
 constexpr float kWorthOfPortal = 20.0f;
+constexpr float kWorthOfCookie = 4.0f;
 constexpr float kWorthOfBump = -4.0f;
 
 /// The character, and how far from it the piece in question stands.
@@ -126,6 +128,7 @@ float WorthOf(const SceneObject& piece, const Approach& approach) {
                static_cast<float>(gate->wand->wandIndex - approach.shooter.currentWand->wandIndex);
     }
     if (piece.Has<CollectiblePotion>()) return kWorthOfBottle;
+    if (piece.Has<CollectibleCookie>()) return kWorthOfCookie;
     if (piece.Has<ShotPickUp>()) return kWorthOfPickUp;
     if (piece.Has<EntrancePortal>()) return kWorthOfPortal;
     if (piece.Has<DestroyOther>()) return kWorthOfBump;
