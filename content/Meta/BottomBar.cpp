@@ -46,10 +46,12 @@ ScrollPages& AddPageRow(SceneObject& canvas, BottomBar& bar) {
     AddElement(canvas, "Screen").SetTag(Tags::kCanvasScreen);
     SceneObject& row = AddElement(canvas, "PageRow", BottomStrip(0));
     const Vector2 screen = Canvas::Size();
-    SceneObject& content = AddElement(row, "Pages", {{0, 0}, {kPageCount, 0}, {}, {-screen.x * kHome, 0}, {0, 0}});
-    for (int id = 0; Ref<SceneObject>& page : bar.pages) {
+    SceneObject& content =
+        AddElement(row, "Pages", {{0, 0}, {kPageCount, 0}, {}, {-screen.x * kHome, 0}, {0, 0}});
+    for (int id = 0; Ref<SceneObject> & page : bar.pages) {
         const Vector2 corner = SlotOf(id).anchorMin;
-        page = AddElement(content, fmt::format("{}Page", kTabs.at(static_cast<std::size_t>(id++)).title), {corner, corner, screen, {}, {0, 0}});
+        page = AddElement(content, fmt::format("{}Page", kTabs.at(static_cast<std::size_t>(id++)).title),
+                          {corner, corner, screen, {}, {0, 0}});
         page->Add<ScreenSize>();
     }
 
@@ -84,8 +86,11 @@ ClickBtnBottomMenu& AddTab(LevelParts& level, Navigation_Btn& navigation, int id
     tab.onRefused.Add(Playing("Denied"));
 
     tab.icon = AddIcon(face, look.icon, Center({54, 54}, {0, 10}));
-    tab.lockMark = AddIcon(tab.icon->Object(), Icons::kLock, At({1, 0}, {28, 28}, {-4, 10})).Object().SetActive(false);
-    AddLabel(face, look.title, BottomStrip(22, 7, 6), kSmallText, Color::Hex(0xC9C0F2)).Object().SetName("Caption");
+    tab.lockMark =
+        AddIcon(tab.icon->Object(), Icons::kLock, At({1, 0}, {28, 28}, {-4, 10})).Object().SetActive(false);
+    AddLabel(face, look.title, BottomStrip(22, 7, 6), kSmallText, Color::Hex(0xC9C0F2))
+        .Object()
+        .SetName("Caption");
     auto& animator = face.Add<Animator>("screens/Tab");
     for (const char* state : {"Closed", "Opened"}) animator.AddBehaviour<EndEvent>(state);
     return tab;
@@ -106,7 +111,7 @@ Navigation_Btn& AddTabs(LevelParts& level, BottomBar& bar) {
     navigation.ParentBtn = navigation.Object();
     navigation.ButtonBg = highlight.Get<RectTransform>();
     navigation.TitleButtonBg = AddLabel(highlight, "", BottomStrip(28, 5, 8));
-    for (int id = 0; Ref<ClickBtnBottomMenu>& tab : bar.tabs) tab = AddTab(level, navigation, id++);
+    for (int id = 0; Ref<ClickBtnBottomMenu> & tab : bar.tabs) tab = AddTab(level, navigation, id++);
     return navigation;
 }
 
@@ -146,7 +151,9 @@ Button& BottomBar::AddDoor(ButtonType type, const char* caption, const char* inv
     SceneObject& room = AddMetaPage(door, look.title, look.page);
     AddShowcase(room, Center({220, 220}, {0, 110}), look.icon);
     AddLabel(room, caption, Center({480, 44}, {0, -90}), kButtonText);
-    return AddButton(room, fmt::format("Go{}", look.title), Center({280, 84}, {0, -180}), {kGreen, {}, invitation}).button;
+    return AddButton(room, fmt::format("Go{}", look.title), Center({280, 84}, {0, -180}),
+                     {kGreen, {}, invitation})
+        .button;
 }
 
 BottomBar AddBottomBar(LevelParts& level, SceneObject& host) {

@@ -30,7 +30,8 @@ private:
 SceneObject& AddMetaPage(SceneObject& parent, std::string title, Color color) {
     SceneObject& page = AddPage(parent, color).Object();
     page.Add<Scrollbackground>().mosaique = page.Child("Pattern");
-    AddLabel(page, std::move(title), TopLeft({330, 56}, {kMargin + 6.0f, -16}), kTitleText, kWhite, TextAlignment::Left);
+    AddLabel(page, std::move(title), TopLeft({330, 56}, {kMargin + 6.0f, -16}), kTitleText, kWhite,
+             TextAlignment::Left);
     return AddElement(page, "Room", Fill(0, kTopBarHeight, 0, kBottomBarHeight));
 }
 
@@ -54,7 +55,8 @@ SceneObject& AddStage(SceneObject& parent, const Place& place, Color color) {
 }
 
 Callback<> AddCelebration(SceneObject& parent) {
-    ParticleImage& confetti = AddConfetti(AddCanvas(parent, "Celebration", Order::kFlyingParticles), Center({300, 80}, {0, 200}));
+    ParticleImage& confetti =
+        AddConfetti(AddCanvas(parent, "Celebration", Order::kFlyingParticles), Center({300, 80}, {0, 200}));
     confetti.playsOnEnable = false;
     return {confetti, [&confetti] {
                 confetti.Play();

@@ -41,7 +41,8 @@ struct OfferParts {
 };
 
 /// Fills `panel`, which the offer scales from nothing to `openScale`.
-OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook& look, const Callback<>& celebrate, float openScale = 1.0f) {
+OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook& look,
+                         const Callback<>& celebrate, float openScale = 1.0f) {
     panel.SetLocalScale(0.0f);
     SceneObject& frame = AddPanel(panel, "Frame", Center(kFrameSize, {0, 56})).Object();
     frame.SetLocalScale(1.0f / openScale).SetActive(false);
@@ -51,10 +52,12 @@ OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook
     Label& headline = AddLabel(frame, "", TopStrip(46, kStageHeight + 58.0f, 24), 36.0f, kGold);
     Label& note = AddNote(frame, "", TopStrip(58, kStageHeight + 106.0f, 30), 22.0f);
 
-    const ButtonParts take = AddAdvertButton(frame, fmt::format("Take{}", look.name), Bottom({300, 84}, {0, 34}), look.action);
+    const ButtonParts take =
+        AddAdvertButton(frame, fmt::format("Take{}", look.name), Bottom({300, 84}, {0, 34}), look.action);
     ShowTicketsOn(take.icon);
     take.button.onClick.Add(offer, &RewardOffer::OnWatchAdClicked);
-    const ButtonParts decline = AddQuietButton(frame, fmt::format("Decline{}", look.name), Bottom({200, 52}, {0, -72}));
+    const ButtonParts decline =
+        AddQuietButton(frame, fmt::format("Decline{}", look.name), Bottom({200, 52}, {0, -72}));
     decline.button.onClick.Add(offer, &RewardOffer::OnNoThanksClikced);
     offer.noThanksButton = FadeIn(decline.object).SetActive(false);
 
@@ -84,25 +87,29 @@ void AddWandOffer(SceneObject& parent, const Callback<>& celebrate) {
     auto& offer = AddStartOffer<WandLevelPopUp>(parent, "WandOffer");
     // Above the bottle offer, when both fall on one level.
     offer.Object().Parent()->Add<UpdateTextSortOrder>();
-    const OfferParts parts = AddOfferFrame(*offer.popup, offer, {"Wand", "New wand!", "Unlock", Color::Hex(0x2E7FE0)}, celebrate);
+    const OfferParts parts =
+        AddOfferFrame(*offer.popup, offer, {"Wand", "New wand!", "Unlock", Color::Hex(0x2E7FE0)}, celebrate);
     offer.wandImage = parts.prize;
     offer.onHandled.Add(offer, [&offer, parts] {
         const Wand& wand = offer.OfferedWand();
         parts.headline.SetText(wand.wandName);
-        parts.note.SetText(Format("Start every run with +{0} damage, and shoot faster and further.", wand.wandDamage));
+        parts.note.SetText(
+            Format("Start every run with +{0} damage, and shoot faster and further.", wand.wandDamage));
     });
 }
 
 void AddBottleOffer(SceneObject& parent, const Callback<>& celebrate) {
     auto& offer = AddStartOffer<BottleUpgradePopUp>(parent, "BottleOffer");
-    const OfferParts parts = AddOfferFrame(*offer.popup, offer, {"Bottle", "Bigger bottle!", "Upgrade", Color::Hex(0x1F9A80)}, celebrate);
+    const OfferParts parts = AddOfferFrame(
+        *offer.popup, offer, {"Bottle", "Bigger bottle!", "Upgrade", Color::Hex(0x1F9A80)}, celebrate);
     offer.bottleImage = parts.prize;
     offer.upgradeInfoText = parts.headline;
     parts.note.SetText("More drops in every bottle, so your wand evolves sooner.");
 }
 
 void AddBottleButton(LevelParts& level, SceneObject& host, const Callback<>& celebrate) {
-    const ButtonParts parts = AddButton(level.startScreen->Object(), "UpgradeBottle", TopRight({104, 116}, {-12, -150}), {kViolet});
+    const ButtonParts parts =
+        AddButton(level.startScreen->Object(), "UpgradeBottle", TopRight({104, 116}, {-12, -150}), {kViolet});
     parts.body.shines = true;
     AddIcon(parts.content, Icons::kPotion, Top({62, 62}, {0, -10})).Object().SetName("Shot");
     AddLabel(parts.content, "Bigger", BottomStrip(28, 6, 8), 22.0f);
@@ -116,7 +123,8 @@ void AddBottleButton(LevelParts& level, SceneObject& host, const Callback<>& cel
 }
 
 template <class T>
-std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look, const Callback<>& celebrate) {
+std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look,
+                                      const Callback<>& celebrate) {
     SceneObject& backdrop = AddBackdrop(canvas).Object().SetActive(false);
     T& offer = AddElement(canvas, "Popup").template Add<T>();
     offer.onHandled.Add(backdrop, [&backdrop](bool open) { backdrop.SetActive(open); });
@@ -125,19 +133,25 @@ std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look
     offer.messageText = parts.headline;
     offer.image = parts.prize;
 
-    offer.heartsImage = Pulse(AddIcon(parts.stage, Icons::kHeart, Center({130, 130}, {100, -70})).Object()).SetActive(false);
+    offer.heartsImage =
+        Pulse(AddIcon(parts.stage, Icons::kHeart, Center({130, 130}, {100, -70})).Object()).SetActive(false);
     Label& duplicate = AddTag(parts.stage, "Already yours", TopLeft({170, 36}, {12, -14}), kPink);
     offer.duplicateInfo = duplicate.Object().Parent()->SetActive(false);
     offer.onHandled.Add(offer, [&offer, &note = parts.note] {
         if (offer.duplicateInfo->IsActiveSelf())
-            note.SetText(Format("Get {0} hearts to raise your pets with.", offer.OfferedPet().DuplicateHearts()));
+            note.SetText(
+                Format("Get {0} hearts to raise your pets with.", offer.OfferedPet()->DuplicateHearts()));
     });
     return {offer, parts};
 }
 
 void AddEggOffer(LevelParts& level, SceneObject& parent, const Callback<>& celebrate) {
-    const auto [offer, parts] = AddPetOffer<BossPetPopUp>(AddCanvas(parent, "EggOffer", Order::kPopup), {"Egg", "Boss beaten!", "Take it", Color::Hex(0x8A3FD0)}, celebrate);
-    offer.onHandled.Add(offer, [&offer = offer, &prize = parts.prize] { prize.sprite = offer.OfferedPet().eggPortrait; });
+    const auto [offer, parts] =
+        AddPetOffer<BossPetPopUp>(AddCanvas(parent, "EggOffer", Order::kPopup),
+                                  {"Egg", "Boss beaten!", "Take it", Color::Hex(0x8A3FD0)}, celebrate);
+    offer.onHandled.Add(offer, [&offer = offer, &prize = parts.prize] {
+        prize.sprite = offer.OfferedPet() ? offer.OfferedPet()->eggPortrait : Icons::kEgg;
+    });
     parts.headline.SetText("A legendary egg!");
     parts.note.SetText("Keep it warm in your pets' room, and a legendary pet will hatch.");
     level.boss->keepEgPopUp = offer.Object();
@@ -146,12 +160,13 @@ void AddEggOffer(LevelParts& level, SceneObject& parent, const Callback<>& celeb
 void AddFoundPetOffer(LevelParts& level, const Callback<>& celebrate) {
     // It decides when it is enabled, which is when the success screen opens.
     SceneObject& canvas = AddCanvas(level.successScreen->Object(), "PetOffer", Order::kPopup + 1);
-    const auto [offer, parts] = AddPetOffer<PetPopUp>(canvas, {"Pet", "New friend!", "Keep it", Color::Hex(0x3E9E62)}, celebrate);
+    const auto [offer, parts] =
+        AddPetOffer<PetPopUp>(canvas, {"Pet", "New friend!", "Keep it", Color::Hex(0x3E9E62)}, celebrate);
     offer.petParent = level.player->FindInChildren<PlayerPetParent>();
     offer.onHandled.Add(offer, [&offer = offer, parts = parts] {
-        parts.prize.sprite = offer.OfferedPet().portrait;
+        parts.prize.sprite = offer.OfferedPet()->portrait;
         if (offer.duplicateInfo->IsActiveSelf()) return;
-        parts.headline.SetText(Format("Keep {0}?", offer.OfferedPet().petName));
+        parts.headline.SetText(Format("Keep {0}?", offer.OfferedPet()->petName));
         parts.note.SetText("It will make hearts for you, and fight at your side.");
     });
 }

@@ -4,6 +4,7 @@
 
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
+#include "content/Level/Tables.h"
 #include "content/Meta/MetaKit.h"
 #include "game/CustomEventSystem/ChristmasEventManager.h"
 #include "game/CustomEventSystem/ChristmasEventVisualController.h"
@@ -12,7 +13,6 @@
 #include "game/UI/ChristmasEventUI/ChristmasItemUIGenerator.h"
 #include "game/UI/ChristmasEventUI/ChristmasSliderUI.h"
 #include "game/UI/ChristmasEventUI/ChristmasTimerUI.h"
-#include "content/Level/Tables.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Content {
@@ -28,13 +28,15 @@ constexpr float kGiftGap = 10.0f;
 constexpr std::size_t kGiftsInRow = 3;
 
 void AddAdvertCookies(SceneObject& header, ChristmasEventManager& pass, const Ref<SceneObject>& target) {
-    const ButtonParts parts = AddAdvertButton(header, "WatchForCookies", BottomRight({170, 60}, {-14, 14}), fmt::format("+{}", CookieRewarded::kCookies));
+    const ButtonParts parts = AddAdvertButton(header, "WatchForCookies", BottomRight({170, 60}, {-14, 14}),
+                                              fmt::format("+{}", CookieRewarded::kCookies));
     Fill(52, 4, 52, 4).ApplyTo(parts.label.Object());
     AddIcon(parts.content, Icons::kCookie, Right({38, 38}, {-12, 0}));
     ShowTicketsOn(parts.icon);
     parts.object.Add<CookieRewarded>();
 
-    ParticleImage& cookies = AddFlyingIcons(header, "Cookies", BottomRight({170, 60}, {-14, 14}), Icons::kCookie, target);
+    ParticleImage& cookies =
+        AddFlyingIcons(header, "Cookies", BottomRight({170, 60}, {-14, 14}), Icons::kCookie, target);
     cookies.count = CookieRewarded::kCookies;
     cookies.onParticleFinished.Add(Playing("Cookie"));
     pass.OnCookieAmountChanged.Add(cookies, &ParticleImage::Play);
@@ -48,11 +50,13 @@ void AddHeader(SceneObject& room, ChristmasEventManager& pass) {
     Label& level = AddTag(header, "", BottomLeft({104, 40}, {24, 16}));
     level.fontSize = 26.0f;
     progress.battlePassLevelText = level;
-    AddLabel(header, "Collect cookies, open gifts!", Fill(152, 12, 14, 136), kBodyText, kWhite, TextAlignment::Left);
+    AddLabel(header, "Collect cookies, open gifts!", Fill(152, 12, 14, 136), kBodyText, kWhite,
+             TextAlignment::Left);
     progress.slider = AddProgress(header, "PassProgress", Fill(152, 52, 14, 88), kGold);
     progress.amountSlashRemainingText = progress.slider->Object().Child("Label").Get<Label>();
 
-    const PillParts clock = AddPill(header, "Countdown", Place{{0, 0}, {1, 0}, {-346, 36}, {-19, 45}}, Icons::kClock, "");
+    const PillParts clock =
+        AddPill(header, "Countdown", Place{{0, 0}, {1, 0}, {-346, 36}, {-19, 45}}, Icons::kClock, "");
     clock.label.fontSize = 20.0f;
     clock.object.Add<ChristmasTimerUI>().dateText = clock.label;
     AddAdvertCookies(header, pass, cookie.Object());
@@ -71,7 +75,8 @@ void AddFooters(ChristmasItemFrame& frame, SceneObject& card) {
     frame.gingerBreadAmountText = AddPill(card, "Price", place, Icons::kCookie).label;
 
     Image& claim = AddCard(card, "Claim", place, kGreen);
-    claim.shape = {.cornerRadius = 14.0f, .borderWidth = kOutline, .shade = kShade, .lip = 4.0f, .gloss = 0.5f};
+    claim.shape = {
+        .cornerRadius = 14.0f, .borderWidth = kOutline, .shade = kShade, .lip = 4.0f, .gloss = 0.5f};
     claim.shines = true;
     AddLabel(claim.Object(), "Claim", Fill(8, 3, 8, 7));
     AddIcon(card, Icons::kCheck, Bottom({44, 44}, {0, 12})).Object().SetName("Claimed");
@@ -80,7 +85,8 @@ void AddFooters(ChristmasItemFrame& frame, SceneObject& card) {
 
 /// A gift with a row to itself is the pass's grand prize.
 ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const Callback<>& celebrate) {
-    SceneObject& object = AddElement(row, fmt::format("Gift{}", id), Sized(0, isGrand ? kGiftHeight * 1.3f : kGiftHeight));
+    SceneObject& object =
+        AddElement(row, fmt::format("Gift{}", id), Sized(0, isGrand ? kGiftHeight * 1.3f : kGiftHeight));
     SceneObject& holder = AddElement(object, "Holder");
     SceneObject& card = AddCard(holder, "Card", Fill()).Object();
     auto& frame = object.Add<ChristmasItemFrame>();
@@ -92,12 +98,16 @@ ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const C
     frame.icon = AddIcon(prize, {}, Fill());
     frame.amountText = AddLabel(card, "", BottomStrip(34, 56, 10), 28.0f);
     frame.levelText = AddTag(card, "", TopLeft({36, 32}, {9, 9 - 18}), kPine);
-    if (isGrand) AddLabel(card, "Grand prize", TopLeft({120, 32}, {52, -9}), 22.0f, kGold, TextAlignment::Left);
+    if (isGrand)
+        AddLabel(card, "Grand prize", TopLeft({120, 32}, {52, -9}), 22.0f, kGold, TextAlignment::Left);
     AddFooters(frame, card);
     frame.animator = holder.Add<Animator>("screens/GiftFrame");
 
-    frame.punchScaleOnAcquireTween = AddIdleTween(holder, [](SceneObject& self) { return Tweens::PunchScale(self, Vector3(0.15f), 0.4f, 5); });
-    frame.lockShakeOnLockedTween = AddIdleTween(card.Child("Lock"), [](SceneObject& self) { return Tweens::PunchRotation(self, {0, 0, 35}, 0.5f); });
+    frame.punchScaleOnAcquireTween = AddIdleTween(
+        holder, [](SceneObject& self) { return Tweens::PunchScale(self, Vector3(0.15f), 0.4f, 5); });
+    frame.lockShakeOnLockedTween = AddIdleTween(card.Child("Lock"), [](SceneObject& self) {
+        return Tweens::PunchRotation(self, {0, 0, 35}, 0.5f);
+    });
     frame.onRefused.Add(Playing("Denied"));
     frame.onClaimed.Add(celebrate);
     ParticleImage& burst = AddFlyingIcons(object, "Burst", Center({60, 60}), {});
@@ -115,7 +125,8 @@ void AddGifts(SceneObject& room, const ChristmasEventManager& pass, const Callba
     const std::size_t count = pass.eventGifts.size();
     for (std::size_t first = 0; first < count; first += kGiftsInRow) {
         const bool isGrand = first + 1 == count;
-        SceneObject& row = AddRow(list.content, "Row", Sized(0, isGrand ? kGiftHeight * 1.3f : kGiftHeight), kGiftGap);
+        SceneObject& row =
+            AddRow(list.content, "Row", Sized(0, isGrand ? kGiftHeight * 1.3f : kGiftHeight), kGiftGap);
         row.Get<Layout>().sharesLength = true;
         for (std::size_t i = first; i < std::min(first + kGiftsInRow, count); ++i)
             generator.itemFrames.emplace_back(AddGiftFrame(row, pass.eventGifts[i]->id, isGrand, celebrate));

@@ -86,7 +86,8 @@ void AddGroups(ShopMenu& shop, SceneObject& room) {
     SceneObject& row = AddRow(room, "GroupTabs", TopStrip(kTabHeight, 8, kMargin), 8.0f);
     row.Get<Layout>().sharesLength = true;
     for (const Group& group : kGroups) {
-        const ButtonParts tab = AddButton(row, fmt::format("Show{}", group.title), Sized(160, 64), {kNight, group.icon, group.title, kBodyText});
+        const ButtonParts tab = AddButton(row, fmt::format("Show{}", group.title), Sized(160, 64),
+                                          {kNight, group.icon, group.title, kBodyText});
         SceneObject& object = AddGroup(groups, group, tab.body);
         tab.button.onClick.Add(shop, [&shop, &object] { shop.OpenGroup(object); });
     }
@@ -116,8 +117,11 @@ State& AddShopPage(LevelParts& level, const BottomBar& bar) {
     AddGroups(shop, AddElement(screen, "Shelf"));
     AddRoundButton(screen, "LeaveShop", TopLeft({56, 60}, {kMargin, kTopBarHeight - 14.0f}), Icons::kBack)
         .button.onClick.Add(shop, &ShopMenu::OnButtonClicked);
-    AddLabel(screen, "Your gear", TopLeft({260, 56}, {88, kTopBarHeight - 16.0f}), kTitleText, kWhite, TextAlignment::Left);
-    screen.Add<Animator>("screens/Shop").ClipEvent("Gone").Add(shop, &ShopMenu::OpenLevelStartMenuWithAnimation);
+    AddLabel(screen, "Your gear", TopLeft({260, 56}, {88, kTopBarHeight - 16.0f}), kTitleText, kWhite,
+             TextAlignment::Left);
+    screen.Add<Animator>("screens/Shop")
+        .ClipEvent("Gone")
+        .Add(shop, &ShopMenu::OpenLevelStartMenuWithAnimation);
     AddShopDoor(bar);
 
     auto& state = level.flow->Object().Add<CustomizationState>();

@@ -31,7 +31,8 @@ SceneObject& AddMark(SceneObject& card, const char* name) {
 /// Looks like a button, but the whole entry takes the tap. Returns its icon.
 Image& AddSign(SceneObject& mark, Color color, Sprite icon, std::string text) {
     Image& sign = AddCard(mark, "Sign", BottomLeft({176, 48}, {150, 18}), color);
-    sign.shape = {.cornerRadius = 15.0f, .borderWidth = kOutline, .shade = kShade, .lip = 5.0f, .gloss = 0.5f};
+    sign.shape = {
+        .cornerRadius = 15.0f, .borderWidth = kOutline, .shade = kShade, .lip = 5.0f, .gloss = 0.5f};
     sign.shines = color == kViolet;
     AddLabel(sign.Object(), std::move(text), Fill(46, 4, 10, 9));
     return AddIcon(sign.Object(), std::move(icon), Left({32, 32}, {10, 2}));
@@ -44,14 +45,16 @@ void AddMarks(WandItemButton& entry, SceneObject& card) {
     AddSign(*entry.equipMark, kBlue, Icons::kArrowUp, "Equip");
 
     entry.equippedMark = AddMark(card, "EquippedMark");
-    AddPatch(*entry.equippedMark, "Rim", Fill(kOutline), kGold.WithAlpha(0.0f)).shape = {.cornerRadius = 17.0f, .borderWidth = 5.0f, .borderColor = kGold};
+    AddPatch(*entry.equippedMark, "Rim", Fill(kOutline), kGold.WithAlpha(0.0f)).shape = {
+        .cornerRadius = 17.0f, .borderWidth = 5.0f, .borderColor = kGold};
     AddRays(*entry.equippedMark, Left({150, 150}, {3, 2}));
     AddSign(*entry.equippedMark, kGreen, Icons::kCheck, "Equipped");
 }
 
 /// The wand's name, its damage, and the level that opens it.
 void AddCaptions(WandItemButton& entry, SceneObject& card) {
-    Label& name = AddLabel(card, "", Place{{0, 1}, {1, 1}, {-258, 42}, {21, -36}}, kButtonText, kWhite, TextAlignment::Left);
+    Label& name = AddLabel(card, "", Place{{0, 1}, {1, 1}, {-258, 42}, {21, -36}}, kButtonText, kWhite,
+                           TextAlignment::Left);
     const PillParts damage = AddPill(card, "Damage", TopRight({82, 32}, {-14, -20}), Icons::kDamage);
     damage.label.fontSize = 20.0f;
     SceneObject& lock = AddIcon(card, Icons::kLock, BottomLeft({38, 38}, {150, 25})).Object();
@@ -91,14 +94,18 @@ void BuildEntry(SceneObject& object) {
 
     entry._tween = holder.Add<TweenAnimation>();
     entry._tween->autoPlay = false;
-    entry._tween->create = [](SceneObject& self) { return Tweens::PunchScale(self, Vector3(0.06f), 0.35f, 5); };
+    entry._tween->create = [](SceneObject& self) {
+        return Tweens::PunchScale(self, Vector3(0.06f), 0.35f, 5);
+    };
 }
 
 SceneObject& AddLevelMarker(SceneObject& parent) {
     Image& disc = AddPatch(parent, "LevelMarker", Center({68, 68}), kOrange, kRound);
-    disc.shape = {.cornerRadius = kRound, .borderWidth = kOutline, .shade = kShade, .gloss = 0.5f, .shadow = 5.0f};
+    disc.shape = {
+        .cornerRadius = kRound, .borderWidth = kOutline, .shade = kShade, .gloss = 0.5f, .shadow = 5.0f};
     AddLabel(disc.Object(), "Level", TopStrip(18, 10, 10), 15.0f);
-    disc.Object().Add<WandLevelBar>().levelText = AddLabel(disc.Object(), "", BottomStrip(34, 7, 10), kButtonText);
+    disc.Object().Add<WandLevelBar>().levelText =
+        AddLabel(disc.Object(), "", BottomStrip(34, 7, 10), kButtonText);
     return disc.Object();
 }
 

@@ -15,7 +15,8 @@ constexpr char kDefaultEndTime[] = "2023-12-31 23:59:59";
 constexpr std::size_t kHighestPassLevel = 10;
 
 std::optional<DateTime> ParseEndTime(std::string_view text) {
-    for (const char* pattern : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+    for (const char* pattern :
+         {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         if (const auto time = ParseDate(Trim(text), pattern)) return time;
     }
     return std::nullopt;

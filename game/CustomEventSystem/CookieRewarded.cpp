@@ -11,7 +11,8 @@ void CookieRewarded::UpdateVisual() {
 }
 
 void CookieRewarded::OnRVButtonClicked() {
-    EventBus<RewardedRequestedEvent>::Emit(this, {{this, &CookieRewarded::Give10Cookies}, {}, {}, "Christmas Cookie Rewarded"});
+    EventBus<RewardedRequestedEvent>::Emit(
+        this, {{this, &CookieRewarded::Give10Cookies}, {}, {}, "Christmas Cookie Rewarded"});
 }
 
 void CookieRewarded::Give10Cookies() {

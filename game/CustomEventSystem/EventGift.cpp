@@ -50,7 +50,8 @@ void GiftTable::Read(const DataNode& node) {
         std::unique_ptr<EventGift> gift = GiftOfKind(item);
         gift->name = item["name"].As<std::string>();
         gift->id = item["id"].InRange(0, kLargest);
-        gift->cookieCost = item["cookieCost"].InRange(gifts.empty() ? 0 : gifts.back()->cookieCost + 1, kLargest);
+        gift->cookieCost =
+            item["cookieCost"].InRange(gifts.empty() ? 0 : gifts.back()->cookieCost + 1, kLargest);
         if (const auto amount = item.Find("amount")) gift->amount = amount->InRange(0, kLargest);
         gift->icon = item["icon"].As<Sprite>();
         if (std::ranges::count(gifts, gift->giftKey(), &EventGift::giftKey) > 0)

@@ -50,7 +50,7 @@ TEST_P(EveryLevel, IsWonWithoutSteering) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         ActiveLoader().LoadLevelWithIndex(level, {}, true);
         game->Wait(1.0f);
-        while (Playtest::AnswerScreens(*game, false)) game->Frames();
+        Playtest::ClearStartScreen(*game);
         game->Tap("Road");
 
         for (int second = 0; Playtest::IsInState("LevelPlayState"); ++second) {

@@ -13,6 +13,7 @@
 #include "platform/UI/Label.h"
 #include "platform/UI/RectTransform.h"
 #include "tests/game/RunTest.h"
+#include "tests/playtest/AutoplayScreens.h"
 
 namespace Testing {
 namespace {
@@ -27,7 +28,9 @@ protected:
     }
 
     void WinAgainWith(float money) {
-        Play("wait 3\n steer 0");
+        game->Wait(3.0f);
+        Playtest::ClearStartScreen(*game);
+        StartRun();
         MoneyManager::Instance().UpdateMoneyCollectedOnLevel(money);
         CompleteLevel(true);
     }

@@ -6,6 +6,7 @@
 #include "content/Level/Treasure.h"
 #include "framework/GameParameters/GameParameterTable.h"
 #include "platform/Data/Assets.h"
+#include "tests/playtest/AutoplayScreens.h"
 
 namespace Testing {
 
@@ -34,6 +35,8 @@ void RunTest::SaveStrongShooter() {
 }
 
 void RunTest::Win() {
+    game->Wait(0.5f);
+    Playtest::ClearStartScreen(*game);
     StartRun();
     Play("until LevelSuccessState");
 }

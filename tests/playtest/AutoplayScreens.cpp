@@ -23,9 +23,12 @@ struct Question {
 };
 
 constexpr std::array kQuestions{
-    Question{{}, "AdContinue"}, Question{{}, "CloseRateUs"},     Question{"Multiply", "NoThanks"},
-    Question{{}, "Retry"},      Question{"DoubleShotOffer", {}}, Question{"TripleShotOffer", {}},
- Question{"TakeWand", "DeclineWand"}, Question{"TakeBottle", "DeclineBottle"}, Question{"TakeEgg", "DeclineEgg"}, Question{"TakePet", "DeclinePet"}, Question{"UpgradeBottle", {}},
+    Question{{}, "AdContinue"},          Question{{}, "CloseRateUs"},
+    Question{"Multiply", "NoThanks"},    Question{{}, "Retry"},
+    Question{"DoubleShotOffer", {}},     Question{"TripleShotOffer", {}},
+    Question{"TakeWand", "DeclineWand"}, Question{"TakeBottle", "DeclineBottle"},
+    Question{"TakeEgg", "DeclineEgg"},   Question{"TakePet", "DeclinePet"},
+    Question{"UpgradeBottle", {}},
 };
 
 bool TapIfThere(Driver& game, std::string_view name) {
@@ -52,6 +55,11 @@ bool AnswerScreens(Driver& game, bool watchesAdverts) {
     return std::ranges::any_of(kQuestions, [&](const Question& question) {
         return (canWatch && TapIfThere(game, question.withAdvert)) || TapIfThere(game, question.without);
     });
+}
+
+void ClearStartScreen(Driver& game) {
+    game.Until([&game] { return !AnswerScreens(game, false) && game.CanTap("Road"); },
+               "the road coming clear");
 }
 
 bool PrepareForRun(Driver& game) {

@@ -8,6 +8,9 @@ namespace Playtest {
 /// was any.
 bool AnswerScreens(Driver& game, bool watchesAdverts);
 
+/// Declines whatever stands in front of the start screen.
+void ClearStartScreen(Driver& game);
+
 /// On the start screen: makes one purchase or choice that helps in the next run. Returns whether there was
 /// any.
 bool PrepareForRun(Driver& game);

@@ -31,7 +31,8 @@ void EquipBestWand(Driver& game, bool watchesAdverts) {
         OpenTab(game, "WandsTab");
         TapInList(game, fmt::format("Wand{}", index));
         game.Wait(kSlideTime);
-        game.Until([&] { return !AnswerScreens(game, watchesAdverts) && game.CanTap("HomeTab"); }, "the advert ending");
+        game.Until([&] { return !AnswerScreens(game, watchesAdverts) && game.CanTap("HomeTab"); },
+                   "the advert ending");
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/UI/MultiplierUI.h"
 #include "platform/Services/Remote/DocumentRemoteConfig.h"
 #include "platform/Time/Time.h"
+#include "tests/playtest/AutoplayScreens.h"
 #include "tests/playtest/AutoplaySteering.h"
 #include "tests/playtest/Flow.h"
 #include "tests/playtest/GameTest.h"
@@ -27,7 +28,9 @@ class PlayedGameTest : public GameTest {
 protected:
     /// Plays the level that is about to start, up to its multiplier offer.
     void WinLevel() {
-        Play("until LevelStartState\nsteer 0");
+        Play("until LevelStartState\nwait 0.5");
+        Playtest::ClearStartScreen(*game);
+        Play("steer 0");
         for (int look = 0; look < 5000 && Playtest::IsInState("LevelPlayState"); ++look) {
             Playtest::SteerForWhatPays(*game);
         }

@@ -41,11 +41,11 @@ void ClickBtnBottomMenu::OnFirstFrame() {
 
 bool ClickBtnBottomMenu::IsUnlocked() const {
     switch (buttonType) {
-    case ButtonType::Shop:
-    case ButtonType::Home: return true;
-    case ButtonType::Pet: return PetManager::Instance().IsAnyPetCollected();
-    case ButtonType::Wands: return LevelNumber() >= WandManager::Instance().GetWandAt(1).openAtLevel;
-    case ButtonType::Events: return ChristmasEventManager::IsChristmasActiveOnRemoteConfig();
+        case ButtonType::Shop:
+        case ButtonType::Home: return true;
+        case ButtonType::Pet: return PetManager::Instance().IsAnyPetCollected();
+        case ButtonType::Wands: return LevelNumber() >= WandManager::Instance().GetWandAt(1).openAtLevel;
+        case ButtonType::Events: return ChristmasEventManager::IsChristmasActiveOnRemoteConfig();
     }
     throw VarnelCommonException::FromArgumentOutOfRange("buttonType", static_cast<int>(buttonType));
 }

@@ -44,10 +44,11 @@ RectTransform& Navigation_Btn::TabAt(int id) const {
 }
 
 void Navigation_Btn::MoveHighlight() {
-    const Vector2 way = (TabAt(indexPage).ScreenPosition() - ButtonBg->ScreenPosition()) / Canvas::ScaleFactor();
+    const Vector2 way =
+        (TabAt(indexPage).ScreenPosition() - ButtonBg->ScreenPosition()) / Canvas::ScaleFactor();
     if (glm::length(way) < kArrived) return;
-    _highlightMove =
-        Tweens::LocalMove(ButtonBg->Object(), Vector3(ButtonBg->AnchoredPosition() + way, 0.0f), kHighlightMoveTime);
+    _highlightMove = Tweens::LocalMove(ButtonBg->Object(), Vector3(ButtonBg->AnchoredPosition() + way, 0.0f),
+                                       kHighlightMoveTime);
 }
 
 } // namespace Korvale::Game

@@ -62,7 +62,8 @@ void ScrollPages::OnFrame() {
     gap = 1.0f / static_cast<float>(pageCount - 1);
     targetPos = gap * static_cast<float>(pageIndex);
     if (released)
-        ScrollSwitchFrames->SetNormalizedPosition(Lerp(ScrollSwitchFrames->NormalizedPosition(), targetPos, kSettleShare));
+        ScrollSwitchFrames->SetNormalizedPosition(
+            Lerp(ScrollSwitchFrames->NormalizedPosition(), targetPos, kSettleShare));
 }
 
 } // namespace Korvale::Game

@@ -21,9 +21,9 @@ void ChristmasItemFrame::Init(EventGift& gift) {
 
 void ChristmasItemFrame::UpdateFrames() {
     switch (eventGift->giftState) {
-    case GiftState::Locked: animator->SetTrigger(Locked); break;
-    case GiftState::Opened: animator->SetTrigger(Opened); break;
-    case GiftState::Acquired: animator->SetTrigger(Acquired); break;
+        case GiftState::Locked: animator->SetTrigger(Locked); break;
+        case GiftState::Opened: animator->SetTrigger(Opened); break;
+        case GiftState::Acquired: animator->SetTrigger(Acquired); break;
     }
     amountText->SetText(eventGift->amount > 0 ? "x" + ToText(eventGift->amount) : "");
 }

@@ -15,8 +15,10 @@ void ChristmasSliderUI::UpdateSlider() {
     const int last = ceManager->BattlePassLastAchievedFrameCookieCost();
     const int cookies = ceManager->CollectedCookieAmount();
 
-    const float fill = next == last ? 1.0f : Clamp01(static_cast<float>(cookies - last) / static_cast<float>(next - last));
-    Tweens::Value(*slider, slider->Value(), fill, kFillTime, [bar = slider](float value) { bar->SetValue(value); });
+    const float fill =
+        next == last ? 1.0f : Clamp01(static_cast<float>(cookies - last) / static_cast<float>(next - last));
+    Tweens::Value(*slider, slider->Value(), fill, kFillTime,
+                  [bar = slider](float value) { bar->SetValue(value); });
     battlePassLevelText->SetText("Lv " + ToText(ceManager->GetCurrentPassLevel()));
     amountSlashRemainingText->SetText(next == last ? "MAX" : Format("{0}/{1}", cookies, next));
 }

@@ -22,7 +22,8 @@ public:
     std::string headerInfo;
     std::string messageInfo;
 
-    const Pet& OfferedPet() const { return *_pet; }
+    /// Empty when the catalogue has no pet to offer.
+    Ref<Pet> OfferedPet() const { return _pet; }
 
 protected:
     explicit PetOffer(float openScale) : RewardOffer("Keep Pet Rewarded"), _openScale(openScale) {}

@@ -19,7 +19,8 @@ void PotionUpgradeButton::UpdateVisual() {
 }
 
 void PotionUpgradeButton::OnRewardedClicked() {
-    EventBus<RewardedRequestedEvent>::Emit(this, {{this, &PotionUpgradeButton::Grant}, {}, {}, "Potion Upgrade Button"});
+    EventBus<RewardedRequestedEvent>::Emit(
+        this, {{this, &PotionUpgradeButton::Grant}, {}, {}, "Potion Upgrade Button"});
     StopAllRoutines();
     CloseButton();
 }

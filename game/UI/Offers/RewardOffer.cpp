@@ -13,7 +13,8 @@ void RewardOffer::Handle(bool open) {
 void RewardOffer::OnWatchAdClicked() {
     // The button can still be hit while the pop-up shrinks, and a ticket would pay a second time.
     if (!_isOpen) return;
-    EventBus<RewardedRequestedEvent>::Emit(this, {{this, &RewardOffer::OnRewardedWatched}, {}, {}, _placement});
+    EventBus<RewardedRequestedEvent>::Emit(this,
+                                           {{this, &RewardOffer::OnRewardedWatched}, {}, {}, _placement});
 }
 
 void RewardOffer::OnRewardedWatched() {

@@ -8,7 +8,8 @@ namespace Korvale::Game {
 void RewardedAdMenu::OnRewardedAdButtonClicked() {
     Log::Info("Rewarded Ad Accepted");
     if (IAdvertisement* adverts = InterfaceBus<IAdvertisement>::Get())
-        adverts->ShowRewardedAd({this, &RewardedAdMenu::OnRewardedAdWatched}, {this, &RewardedAdMenu::OnRewardedAdCanceled});
+        adverts->ShowRewardedAd({this, &RewardedAdMenu::OnRewardedAdWatched},
+                                {this, &RewardedAdMenu::OnRewardedAdCanceled});
 }
 
 void RewardedAdMenu::OnNoThanksButton() {

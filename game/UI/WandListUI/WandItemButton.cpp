@@ -28,12 +28,13 @@ void WandItemButton::UpdateVisualWithNewStatus(WandStatus wandStatus) {
 
 void WandItemButton::UpdateVisual() {
     switch (_wandStatus) {
-    case WandStatus::Hidden: SetVisual({}, kOutOfReach, notKnownSprite); break;
-    case WandStatus::Seen: SetVisual({}, kOutOfReach, _wand->wandImage); break;
-    case WandStatus::OpenWithAd: SetVisual(adMark, originalColor, _wand->wandImage); break;
-    case WandStatus::Opened: SetVisual(equipMark, originalColor, _wand->wandImage); break;
-    case WandStatus::Chosen: SetVisual(equippedMark, originalColor, _wand->wandImage); break;
-    default: throw VarnelCommonException::FromArgumentOutOfRange("wandStatus", static_cast<int>(_wandStatus));
+        case WandStatus::Hidden: SetVisual({}, kOutOfReach, notKnownSprite); break;
+        case WandStatus::Seen: SetVisual({}, kOutOfReach, _wand->wandImage); break;
+        case WandStatus::OpenWithAd: SetVisual(adMark, originalColor, _wand->wandImage); break;
+        case WandStatus::Opened: SetVisual(equipMark, originalColor, _wand->wandImage); break;
+        case WandStatus::Chosen: SetVisual(equippedMark, originalColor, _wand->wandImage); break;
+        default:
+            throw VarnelCommonException::FromArgumentOutOfRange("wandStatus", static_cast<int>(_wandStatus));
     }
     onDrawn(*_wand, _wandStatus);
 }
@@ -52,11 +53,11 @@ void WandItemButton::SetVisual(Ref<SceneObject> mark, Color color, const Sprite&
 
 void WandItemButton::OnButtonClicked() {
     switch (_wandStatus) {
-    case WandStatus::Hidden: ShowMessage("Progress More To Open"); break;
-    case WandStatus::Seen: ShowMessage(Format("Reach Level {0} Open", _wand->openAtLevel)); break;
-    case WandStatus::OpenWithAd: RequestAdvert(); break;
-    case WandStatus::Opened: Equip(); break;
-    case WandStatus::Chosen: EventBus<PickWandEvent>::Emit(this, {_wand, false}); break;
+        case WandStatus::Hidden: ShowMessage("Progress More To Open"); break;
+        case WandStatus::Seen: ShowMessage(Format("Reach Level {0} Open", _wand->openAtLevel)); break;
+        case WandStatus::OpenWithAd: RequestAdvert(); break;
+        case WandStatus::Opened: Equip(); break;
+        case WandStatus::Chosen: EventBus<PickWandEvent>::Emit(this, {_wand, false}); break;
     }
 }
 
@@ -75,7 +76,8 @@ void WandItemButton::HideMarks() {
 
 void WandItemButton::RequestAdvert() {
     const auto refuse = [this] { ShowMessage(ShowMessageEvent::AD_NOT_READY); };
-    EventBus<RewardedRequestedEvent>::Emit(this, {{this, &WandItemButton::GiveRewarded}, {*this, refuse}, {*this, refuse}, ""});
+    EventBus<RewardedRequestedEvent>::Emit(
+        this, {{this, &WandItemButton::GiveRewarded}, {*this, refuse}, {*this, refuse}, ""});
 }
 
 void WandItemButton::Equip() {

@@ -24,7 +24,8 @@ void WandMenuUI::ReverseChildren() {
 
 void WandMenuUI::SetLevelBarPosition() {
     const WandManager& wands = WandManager::Instance();
-    const int index = std::min(std::max(wands.lastOpenedWandIndex, 1), static_cast<int>(_wandItemButtons.size()) - 1);
+    const int index =
+        std::min(std::max(wands.lastOpenedWandIndex, 1), static_cast<int>(_wandItemButtons.size()) - 1);
     levelBar->SetParent(_wandItemButtons.at(static_cast<std::size_t>(index))->levelParent.Get());
     levelBar->SetSiblingIndex(0);
     levelBar->SetLocalPosition({}).Get<WandLevelBar>().SetLevel(wands.GetWandAt(index).openAtLevel);

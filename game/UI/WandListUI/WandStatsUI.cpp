@@ -39,7 +39,8 @@ void WandStatsUI::HandleOffOn() {
 void WandStatsUI::UpdateStats() {
     wandNameText->SetText(_wand->wandName);
     statsText->SetText(Format("Damage: {0}\nDistance: {1}\nFirerate: {2}", _wand->wandDamage,
-        RoundToInt(_wand->wandFireDistance * kShownDistance), RoundToInt(_wand->wandFireRate * kShownFireRate)));
+                              RoundToInt(_wand->wandFireDistance * kShownDistance),
+                              RoundToInt(_wand->wandFireRate * kShownFireRate)));
     wandImage->sprite = _wand->wandImage;
 }
 
