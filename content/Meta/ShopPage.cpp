@@ -5,6 +5,7 @@
 
 #include "content/Level/Effects.h"
 #include "content/Meta/MetaKit.h"
+#include "content/Tools/DeveloperTools.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/InterfaceBus/InterfaceBus.h"
 #include "game/LiquidSystem/PotionUpgradeManager.h"
@@ -115,10 +116,11 @@ State& AddShopPage(LevelParts& level, const BottomBar& bar) {
 
     auto& shop = screen.Add<ShopMenu>();
     AddGroups(shop, AddElement(screen, "Shelf"));
-    AddRoundButton(screen, "LeaveShop", TopLeft({56, 60}, {kMargin, kTopBarHeight - 14.0f}), Icons::kBack)
+    AddRoundButton(screen, "LeaveShop", TopLeft({56, 60}, {kGestureRadius, kTopBarHeight - 14.0f}),
+                   Icons::kBack)
         .button.onClick.Add(shop, &ShopMenu::OnButtonClicked);
-    AddLabel(screen, "Your gear", TopLeft({260, 56}, {88, kTopBarHeight - 16.0f}), kTitleText, kWhite,
-             TextAlignment::Left);
+    AddLabel(screen, "Your gear", TopLeft({220, 56}, {kGestureRadius + 68.0f, kTopBarHeight - 16.0f}),
+             kTitleText, kWhite, TextAlignment::Left);
     screen.Add<Animator>("screens/Shop")
         .ClipEvent("Gone")
         .Add(shop, &ShopMenu::OpenLevelStartMenuWithAnimation);

@@ -131,7 +131,11 @@ TEST_F(GesturesTest, NoButtonStandsInTheCorners) {
         expectFree("developer menu");
         game->Tap("CloseMenu");
     }
-    Play("steer 0");
+    for (const char* tab : {"PetsTab", "WandsTab", "EventsTab", "HomeTab", "ShopTab"}) {
+        game->Tap(tab);
+        expectFree(tab);
+    }
+    Play("tap LeaveShop\n until LevelStartState\n steer 0");
     expectFree("run");
     InterfaceBus<IAdvertisement>::Get()->ShowRewardedAd({});
     game->UntilTappable("AdClose", 2.0f);
