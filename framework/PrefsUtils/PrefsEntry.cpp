@@ -3,6 +3,7 @@
 namespace Korvale::Varnel::Common::inline PrefsUtils {
 namespace {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it has the form of a `PrefsGetter`.
 std::string GetString(std::string_view key, std::string defaultValue) {
     return Prefs::GetString(key, defaultValue);
 }

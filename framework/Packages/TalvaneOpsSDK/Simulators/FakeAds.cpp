@@ -33,11 +33,12 @@ void FakeRewardedAd::Display(float duration, Callback<> watched, Callback<> refu
     CountDown(duration, {*this, [this] { End(onWatched); }});
 }
 
-void FakeRewardedAd::End(Callback<> outcome) {
+void FakeRewardedAd::End(Callback<>& outcome) {
+    const Callback<> chosen = std::move(outcome);
     onWatched = nullptr;
     onRefused = nullptr;
     HideScreen();
-    outcome();
+    chosen();
 }
 
 } // namespace Korvale::Varnel::Common

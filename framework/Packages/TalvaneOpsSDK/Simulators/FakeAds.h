@@ -38,7 +38,8 @@ public:
     void OnRefuseButtonClicked() { End(onRefused); }
 
 private:
-    void End(Callback<> outcome);
+    /// Runs `outcome`, which is one of the two callbacks, after both are forgotten.
+    void End(Callback<>& outcome);
 
     Callback<> onWatched;
     Callback<> onRefused;
