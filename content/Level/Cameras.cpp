@@ -32,7 +32,7 @@ void AddCameras(LevelParts& level) {
     level.cameras = rig;
 
     // In the order of the roles in `CameraChange`.
-    AddView(rig, "StartView", {0.0f, 1.2f, -4.0f}, {14.0f, 0.0f, 0.0f});
+    AddView(rig, "StartView", {0.0f, 1.2f, -3.6f}, {14.0f, 0.0f, 0.0f});
 
     const CameraPresetsData& presets = Tables::CameraPresets();
     const CameraPreset& usual = presets.presets.front();
@@ -41,7 +41,7 @@ void AddCameras(LevelParts& level) {
         .Add<CameraRemoteConfig>()
         .cameraPresetsData = &presets;
 
-    AddView(rig, "EndingView", {0.0f, 3.7f, -4.4f}, {21.0f, 0.0f, 0.0f}).blendTime = 1.0f;
+    AddView(rig, "EndingView", {0.0f, 3.7f, -3.9f}, {21.0f, 0.0f, 0.0f}).blendTime = 1.0f;
     AddView(rig, "PetRoomView", {}, {});
     AddView(rig, "PetInfoView", {}, {});
     AddView(rig, "BossView", {3.2f, 2.4f, -9.0f}, {3.0f, -11.0f, 0.0f}).blendTime = 0.8f;

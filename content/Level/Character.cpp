@@ -39,9 +39,9 @@ constexpr float kFeetRadius = 0.25f;
 
 // Relative to the character's origin. The wand's tip sends off the hand's projectile, and the shooter's own
 // flies just beside it, so that the two make one twin stream down the character's lane.
-const Vector3 kRightHand{0.66f, -1.2f, 0.2f};
-const Vector3 kLeftHand{-1.16f, -1.2f, 0.2f};
-const Vector3 kOwnMuzzle{0.0f, -0.41f, 1.9f};
+const Vector3 kRightHand{0.7f, -1.25f, 0.5f};
+const Vector3 kLeftHand{-1.2f, -1.25f, 0.5f};
+const Vector3 kOwnMuzzle{0.0f, -0.41f, 2.1f};
 /// Along a wand, from where it is held to the middle of its head.
 constexpr float kWandReach = 1.6f;
 /// Where the hero's wand is when it has been thrust forward.

@@ -19,6 +19,7 @@
 #include "platform/Data/Assets.h"
 #include "platform/Rendering/FloatingNumber.h"
 #include "platform/Rendering/Model.h"
+#include "platform/Tween/Tweens.h"
 
 namespace Content {
 namespace {
@@ -108,6 +109,16 @@ void AddGateLabel(Door& door, const StatLook& look, float perHit) {
     label.decreasingColor = Color::Hex(0xFF6B6B);
     label.OnDoorChange(door.gateData->header, door.ShownValue(), perHit);
     door.OnDamage.Add(label, &CollideableVisualController::OnDoorHealthChange);
+}
+
+/// The other gates of a row would brush past the camera, so they drop into the road.
+void SinkOthers(const SceneObject& row, const SceneObject& passed) {
+    constexpr float kDepth = 7.0f;
+    constexpr float kDuration = 0.25f;
+    for (SceneObject* gate : row.Children()) {
+        if (gate == &passed) continue;
+        Tweens::LocalMoveY(*gate, -kDepth, kDuration).OnComplete(*gate, [gate] { gate->SetActive(false); });
+    }
 }
 
 void CelebratePass(const Door& door, Player& player, Color gain) {
@@ -227,6 +238,7 @@ void BuildGateRow(SceneObject& piece, const DataNode& data) {
         data[place].AllowOnly(kGateFields);
         SceneObject& gate = piece.AddChild("gate", kRight * x).SetLocalScale(scale);
         BuildGate(gate, data[place]);
+        gate.Get<Door>().OnCollideWithPlayer.Add(piece, [&piece, &gate](Player&) { SinkOthers(piece, gate); });
         return {gate, StatOf(data[place])};
     };
 
