@@ -15,6 +15,7 @@ namespace Content {
 namespace {
 
 constexpr float kRunFieldOfView = 70.0f;
+constexpr float kBossFieldOfView = 56.0f;
 
 VirtualCamera& AddView(CameraChange& rig, std::string name, Vector3 followOffset, Vector3 angle) {
     auto& view = rig.Object().AddChild(std::move(name)).SetLocalEulerAngles(angle).Add<VirtualCamera>();
@@ -44,7 +45,9 @@ void AddCameras(LevelParts& level) {
     AddView(rig, "EndingView", {0.0f, 3.7f, -3.9f}, {21.0f, 0.0f, 0.0f}).blendTime = 1.0f;
     AddView(rig, "PetRoomView", {}, {});
     AddView(rig, "PetInfoView", {}, {});
-    AddView(rig, "BossView", {3.2f, 2.4f, -9.0f}, {3.0f, -11.0f, 0.0f}).blendTime = 0.8f;
+    VirtualCamera& bossView = AddView(rig, "BossView", {2.6f, 3.6f, -10.0f}, {6.0f, -8.0f, 0.0f});
+    bossView.fieldOfView = kBossFieldOfView;
+    bossView.blendTime = 0.8f;
 }
 
 } // namespace Content

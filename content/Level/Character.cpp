@@ -41,7 +41,7 @@ constexpr float kFeetRadius = 0.25f;
 // flies just beside it, so that the two make one twin stream down the character's lane.
 const Vector3 kRightHand{0.7f, -1.25f, 0.5f};
 const Vector3 kLeftHand{-1.2f, -1.25f, 0.5f};
-const Vector3 kOwnMuzzle{0.0f, -0.41f, 2.1f};
+const Vector3 kOwnMuzzle{-0.08f, -0.41f, 2.1f};
 /// Along a wand, from where it is held to the middle of its head.
 constexpr float kWandReach = 1.6f;
 /// Where the hero's wand is when it has been thrust forward.
@@ -102,7 +102,8 @@ void AddHero(SceneObject& player) {
     auto& fight = hero.Add<BossFightController>();
     fight.figure = AddModel(hero, "hero/Hero").SetName("Model").SetActive(false);
     fight.figure->Add<BlobShadow>(1.1f);
-    auto& charge = AddIdleEffect(fight.figure->Child("Body/WandArm/Tip"), "boss/Charge");
+    fight.wandParent = fight.figure->Child("Body/WandArm/Grip");
+    auto& charge = AddIdleEffect(*fight.wandParent, "boss/Charge", kUp * kWandReach);
     auto& spell = AddIdleEffect(hero, "boss/Spell", kSpellOrigin);
 
     auto& animator = hero.Add<Animator>("boss/Hero");

@@ -2,6 +2,9 @@
 
 #include "framework/EventBus/EventBus.h"
 #include "game/Events/BossEvents.h"
+#include "game/Gameplay/Player/PlayerShooter.h"
+#include "game/Gameplay/Wand/Wand.h"
+#include "platform/Scene/Scenes.h"
 
 namespace Korvale::Game {
 namespace {
@@ -21,6 +24,8 @@ void BossFightController::OnEnabled() {
 
 void BossFightController::OnBossPhaseStart() {
     figure->SetActive(true);
+    const Wand& wand = *Object().FindInParents<PlayerShooter>()->currentWand;
+    Instantiate(wand.Object(), wandParent->Position(), wandParent->Rotation(), wandParent.Get());
     CallAfter(kCastDelay, [this] { TriggerWinAnim(); });
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// The character's body, which is only seen in the cinematic.
     Ref<SceneObject> figure;
+    /// Where the figure holds the wand that the run ended with.
+    Ref<SceneObject> wandParent;
 
     /// For the moment in the cast animation when the spell hits.
     void Win();
