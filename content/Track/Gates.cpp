@@ -238,7 +238,8 @@ void BuildGateRow(SceneObject& piece, const DataNode& data) {
         data[place].AllowOnly(kGateFields);
         SceneObject& gate = piece.AddChild("gate", kRight * x).SetLocalScale(scale);
         BuildGate(gate, data[place]);
-        gate.Get<Door>().OnCollideWithPlayer.Add(piece, [&piece, &gate](Player&) { SinkOthers(piece, gate); });
+        gate.Get<Door>().OnCollideWithPlayer.Add(piece,
+                                                 [&piece, &gate](Player&) { SinkOthers(piece, gate); });
         return {gate, StatOf(data[place])};
     };
 

@@ -9,6 +9,7 @@
 #include "game/Core/Levels.h"
 #include "game/Events/BossEvents.h"
 #include "game/Events/RunEvents.h"
+#include "game/Gameplay/Boss/BossFightController.h"
 #include "game/Gameplay/Boss/BossManager.h"
 #include "game/Gameplay/Camera/CameraChange.h"
 #include "game/Gameplay/Finish/Chest.h"
@@ -111,6 +112,8 @@ TEST_F(EndingTest, AStrongSaveBeatsTheBossAndTheNextLevelHasMoreRowsAndOtherScen
     game->Until([&] { return !wins.events.empty(); }, "the boss's defeat", 10.0f);
     EXPECT_EQ(LiveView(), CameraChange::BossFightCameraIndex);
     EXPECT_EQ(FindComponent<HandShooter>(), nullptr);
+    EXPECT_EQ(The<BossFightController>().wandParent->FindAllInChildren<Wand>().at(0)->wandName,
+              Shooter().currentWand->wandName);
     EXPECT_FALSE(The<BossManager>().drosk);
     EXPECT_EQ(ShownOf(The<BossManager>().bosses), 0);
     EXPECT_EQ(The<BossManager>().PassedBossAmount(), 0);

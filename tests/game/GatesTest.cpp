@@ -58,6 +58,7 @@ TEST_F(GatesTest, ARowPaysOnceEvenBetweenTwoGates) {
     Steer(0.0f);
     RunTo(35.0f);
     EXPECT_EQ(Money(), 100.0f);
+    EXPECT_EQ(FindComponent<Door>(), nullptr) << "the other gate is left in the camera's way";
 }
 
 TEST_F(GatesTest, EveryCoverShieldsItsGateUntilItBreaks) {
