@@ -1,12 +1,12 @@
 #include "game/LiquidSystem/Cauldron.h"
 
 #include "framework/Utility/Extensions.h"
+#include "game/Core/OwnSound.h"
 #include "game/Gameplay/Player/FindOnPlayer.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
 #include "game/Gameplay/Wand/Wand.h"
 #include "game/Gameplay/Wand/WandManager.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Text/Format.h"
 #include "platform/Tween/Tweens.h"
@@ -64,9 +64,9 @@ void Cauldron::OnTriggerEnter(Collider& other) {
 
     const int lane = std::clamp(ToInt((other.Object().Position().x - kLeftEdge) / kLaneWidth), 0, kLastLane);
     if (lane < _filledGateAmount) {
-        shooter->SetQuickShootAmount(lane + 2);
-        shooter->IncreaseWandLevelByValue(lane + 1);
-        if (auto* audio = Object().Find<AudioSource>()) audio->Play();
+        shooter->SetQuickShootAmount(ShotGroupsOf(lane));
+        shooter->IncreaseWandLevelByValue(WandLevelsOf(lane));
+        PlayOwnSound(*this);
     } else if (lane > 0) {
         other.Object().Get<PlayerRunController>().PushBack({}, false);
         animators[lane]->SetTrigger(kHit);
@@ -77,9 +77,10 @@ void Cauldron::OnTriggerEnter(Collider& other) {
 }
 
 void Cauldron::OnWandChanged(Sender, const ChangeWandEvent&) {
-    int index = _shooter->currentWand->wandIndex;
-    for (const auto& picture : renderers)
-        picture->sprite = WandManager::Instance().GetWandAt(++index).wandImage;
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        const int index = _shooter->currentWand->wandIndex + WandLevelsOf(lane);
+        renderers[lane]->sprite = WandManager::Instance().GetWandAt(index).wandImage;
+    }
 }
 
 void Cauldron::OpenFilledGates() {

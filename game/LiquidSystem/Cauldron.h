@@ -38,6 +38,10 @@ public:
     PerLane<WorldSprite> renderers;
     PerLane<Animator> animators;
 
+    /// What an open lane gives. Lanes count from 0 on the left.
+    static constexpr int WandLevelsOf(int lane) { return lane + 1; }
+    static constexpr int ShotGroupsOf(int lane) { return lane + 2; }
+
     void FillCauldron(int amount);
     int FillAmount() const { return _currentFillAmount; }
     int OpenGateCount() const { return _filledGateAmount; }

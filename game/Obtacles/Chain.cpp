@@ -1,6 +1,6 @@
 #include "game/Obtacles/Chain.h"
 
-#include "platform/Audio/AudioSource.h"
+#include "game/Core/OwnSound.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Korvale::Game {
@@ -13,7 +13,7 @@ constexpr int kBreak = Animator::Hash("Break");
 
 void Chain::OnHit(float) {
     if (_animator) _animator->SetTrigger(kHit);
-    if (auto* audio = Object().Find<AudioSource>()) audio->Play();
+    PlayOwnSound(*this);
 }
 
 void Chain::Break() {

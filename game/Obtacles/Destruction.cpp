@@ -1,6 +1,7 @@
 #include "game/Obtacles/Destruction.h"
 
 #include "framework/Utility/Extensions.h"
+#include "game/Core/OwnSound.h"
 #include "game/Obtacles/GarbageCan.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Core/Random.h"
@@ -50,10 +51,6 @@ void Destruction::OnHit(float percentage) {
     }
 }
 
-void Destruction::PlayOwnSound() const {
-    if (auto* audio = Object().Find<AudioSource>()) audio->Play();
-}
-
 void Destruction::Knock(SceneObject& part, const Sound& sound, float volume) const {
     RigidBody& body = Loosen(part);
     part.Add<AudioSource>(sound, volume).Play();
@@ -95,7 +92,7 @@ std::vector<Ref<SceneObject>> PlankDestruction::GatherParts() const {
 }
 
 void PlankDestruction::OnStruck() {
-    if (IsWhole()) PlayOwnSound();
+    if (IsWhole()) PlayOwnSound(*this);
 }
 
 void PlankDestruction::Shed(SceneObject& part) {
@@ -103,7 +100,7 @@ void PlankDestruction::Shed(SceneObject& part) {
 }
 
 void NaturalBranches::OnStruck() {
-    PlayOwnSound();
+    PlayOwnSound(*this);
 }
 
 void NaturalBranches::Shed(SceneObject& part) {
@@ -111,7 +108,7 @@ void NaturalBranches::Shed(SceneObject& part) {
 }
 
 void LongWines::OnStruck() {
-    PlayOwnSound();
+    PlayOwnSound(*this);
 }
 
 void LongWines::Shed(SceneObject& part) {

@@ -17,7 +17,6 @@ public:
 
 protected:
     bool IsWhole() const { return PartsLeft() == _partAmount; }
-    void PlayOwnSound() const;
     /// Knocks a part up and toward the character, with a sound of its own.
     void Knock(SceneObject& part, const Sound& sound, float volume) const;
     /// Blows a part away from below, leaving an effect where it was.

@@ -1,9 +1,9 @@
 #include "game/Obtacles/Obstacle.h"
 
+#include "game/Core/OwnSound.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Gameplay/Player/Player.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Tween/Tweens.h"
@@ -19,7 +19,7 @@ constexpr float kRemoveDelay = 2.0f;
 } // namespace
 
 void Obstacle::OnHit(int) {
-    if (auto* audio = Object().Find<AudioSource>(); audio && _health == maxHealth) audio->Play();
+    if (_health == maxHealth) PlayOwnSound(*this);
     --_health;
     if (_health >= kLowestLethalHealth && _health <= 0) Die();
 

@@ -1,5 +1,6 @@
 #include "game/Obtacles/ObstacleMovementBehaviour.h"
 
+#include "framework/Utility/SceneExtensions.h"
 #include "platform/Diagnostics/Log.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Physics/Physics.h"
@@ -36,7 +37,7 @@ void ObstacleMovementBehaviour::StartMovement() {
     switch (movement) {
         case ObstacleMovement::Static: break;
         case ObstacleMovement::MoveOnXLoop:
-            obstacle.SetPosition({moveBetweenX.x, start.y, start.z});
+            Extensions::SetWorldPosX(obstacle, moveBetweenX.x);
             _currentTween = Tweens::MoveX(obstacle, moveBetweenX.y, moveOnXDuration)
                                 .SetEase(Ease::Linear)
                                 .SetLoops(kForever, LoopType::BackAndForth);

@@ -1,8 +1,8 @@
 #include "game/Portal/EntrancePortal.h"
 
+#include "game/Core/OwnSound.h"
 #include "game/Gameplay/Player/Player.h"
 #include "platform/Animation/Animator.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Korvale::Game {
@@ -10,7 +10,7 @@ namespace Korvale::Game {
 void EntrancePortal::OnTriggerEnter(Collider& other) {
     if (other.Object().Has<Player>()) {
         if (auto* animator = Object().FindInParents<Animator>()) animator->SetTrigger("Close");
-        if (auto* sound = Object().Find<AudioSource>()) sound->Play();
+        PlayOwnSound(*this);
     }
     portal->Teleportation(other);
 }

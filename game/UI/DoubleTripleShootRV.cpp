@@ -5,19 +5,17 @@
 #include "game/Core/Adverts.h"
 #include "game/Core/Levels.h"
 #include "game/Gameplay/Managers/GamePauseManager.h"
-#include "platform/Animation/Animator.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Korvale::Game {
 namespace {
 
-constexpr int kOpen = Animator::Hash("Open");
 constexpr int kFirstLevelWithOffers = 4;
 constexpr float kRefreshInterval = 1.0f;
 
 void ShowOffer(Button& button, bool isOffered) {
     button.Object().SetActive(isOffered);
-    if (isOffered) button.Object().Get<Animator>().SetTrigger(kOpen);
+    if (isOffered) button.Object().Get<Animator>().SetTrigger(DoubleTripleShootRV::Open);
 }
 
 } // namespace

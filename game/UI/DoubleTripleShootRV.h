@@ -3,6 +3,7 @@
 #include "framework/EventBus/Subscriptions.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
 #include "game/Prelude.h"
+#include "platform/Animation/Animator.h"
 #include "platform/Scene/Component.h"
 #include "platform/UI/Button.h"
 
@@ -12,6 +13,8 @@ namespace Korvale::Game {
 /// window is out of focus.
 class DoubleTripleShootRV final : public Component {
 public:
+    static constexpr int Open = Animator::Hash("Open");
+
     int shootAddition = 0;
     /// Each has an animator beside it.
     Ref<Button> doubleShootButton;

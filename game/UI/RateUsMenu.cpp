@@ -15,12 +15,9 @@
 namespace Korvale::Game {
 namespace {
 
-/// Logs the step's error, if it has one.
-bool Succeeded(const ReviewOperation& step) {
-    if (step.error == ReviewError::NoError) return true;
+void LogFailure(ReviewError error) {
     Log::Info("Error in requestFlowOperation");
-    Log::Error(NameOf(step.error));
-    return false;
+    Log::Error(NameOf(error));
 }
 
 } // namespace
@@ -63,12 +60,12 @@ Routine RateUsMenu::Review() {
     std::shared_ptr<const ReviewOperation> step = StoreReview::Instance().RequestReviewFlow();
     const Until isDone([&step] { return step->isDone; });
     co_await isDone;
-    if (Succeeded(*step)) {
+    if (step->error == ReviewError::NoError) {
         Log::Info("LaunchReviewFlow");
         step = StoreReview::Instance().LaunchReviewFlow(step->ticket.value());
         co_await isDone;
-        Succeeded(*step);
     }
+    if (step->error != ReviewError::NoError) LogFailure(step->error);
     popupWindowParent->SetActive(false);
 }
 

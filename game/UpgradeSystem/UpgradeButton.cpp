@@ -7,8 +7,8 @@
 #include "framework/InterfaceBus/InterfaceBus.h"
 #include "framework/Packages/TalvaneOpsSDK/AdEvents.h"
 #include "game/Core/Adverts.h"
+#include "game/Core/OwnSound.h"
 #include "game/Gameplay/Managers/SkipItManager.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Core/Math.h"
 #include "platform/Diagnostics/Log.h"
 #include "platform/Scene/SceneObject.h"
@@ -91,7 +91,7 @@ void UpgradeButton::Buy() {
     _upgradeable->SetUpgradeResourceCount(_upgradeable->UpgradeResourceCount() - GetNextStagePrice());
     Upgrade();
     isFirstAudio = !isFirstAudio;
-    if (auto* sound = Object().Find<AudioSource>()) sound->Play();
+    Korvale::Game::PlayOwnSound(*this);
 }
 
 void UpgradeButton::RequestAdvert() {

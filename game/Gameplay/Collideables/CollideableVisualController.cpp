@@ -1,6 +1,7 @@
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 
 #include "framework/Utility/Extensions.h"
+#include "game/Core/ObjectLists.h"
 #include "game/Core/Tags.h"
 #include "game/Core/TransformObjectExtension.h"
 #include "platform/Scene/SceneObject.h"
@@ -10,9 +11,8 @@ namespace Korvale::Game {
 namespace {
 
 void ShowChildrenWithTag(SceneObject& object, std::string_view tag, bool isShown) {
-    const auto children = TransformObjectExtension::GetChildrenWithTag(object, tag);
-    if (!children) return;
-    for (const auto& child : *children) child->SetActive(isShown);
+    if (const auto children = TransformObjectExtension::GetChildrenWithTag(object, tag))
+        SetAllActive(*children, isShown);
 }
 
 } // namespace

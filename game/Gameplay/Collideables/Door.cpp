@@ -1,10 +1,10 @@
 #include "game/Gameplay/Collideables/Door.h"
 
+#include "game/Core/OwnSound.h"
 #include "game/Gameplay/Collideables/DoorGroup.h"
 #include "game/Gameplay/Collideables/IBuffGiver.h"
 #include "game/Gameplay/Player/Player.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Tween/Tweens.h"
@@ -21,7 +21,7 @@ constexpr float kPassPunchDuration = 0.15f;
 } // namespace
 
 void Door::OnHit(int) {
-    if (auto* audio = Object().Find<AudioSource>(); audio && !_isHitEver) audio->Play();
+    if (!_isHitEver) PlayOwnSound(*this);
     Punch(kHitPunchDuration);
     initialValue += gateData->additionToGates * increaseRateOnHit;
     OnDamage(ShownValue());

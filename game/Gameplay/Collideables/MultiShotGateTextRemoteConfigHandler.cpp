@@ -2,6 +2,7 @@
 
 #include "framework/GameParameters/GameParameterTable.h"
 #include "framework/InterfaceBus/InterfaceBus.h"
+#include "game/Core/ObjectLists.h"
 
 namespace Korvale::Game {
 namespace {
@@ -11,7 +12,7 @@ constexpr std::string_view kEnabledParameter = "multiShotGateTextEnabled";
 } // namespace
 
 void MultiShotGateTextRemoteConfigHandler::HandleObjects(bool active) {
-    for (const auto& object : objectsToHandleWithRemoteConfig) object->SetActive(active);
+    SetAllActive(objectsToHandleWithRemoteConfig, active);
 }
 
 void MultiShotGateTextRemoteConfigHandler::OnFirstFrame() {

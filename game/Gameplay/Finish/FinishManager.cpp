@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/EventBus/EventBus.h"
+#include "framework/Utility/SceneExtensions.h"
 #include "game/Events/RunEvents.h"
 #include "game/Gameplay/Boss/BossManager.h"
 #include "game/Gameplay/Finish/ChestParent.h"
@@ -23,11 +24,6 @@ constexpr float kChestHeight = 0.5f;
 constexpr float kBossAreaBehindLastRow = 5.0f;
 /// The villain's size when the character is at the last row, as a share of its full size.
 constexpr float kSmallestVillain = 0.5f;
-
-void MoveToZ(SceneObject& object, float z) {
-    const Vector3 position = object.Position();
-    object.SetPosition({position.x, position.y, z});
-}
 
 } // namespace
 
@@ -75,8 +71,8 @@ void FinishManager::PlaceRows() {
                  finishZ + ofsettBetweenChestsZ * static_cast<float>(row + 1));
     }
     _distanceToBoss = ofsettBetweenChestsZ * static_cast<float>(linesOfChestForThisLevel);
-    MoveToZ(*bossEndingCollider, finishZ + _distanceToBoss + kBossAreaBehindLastRow);
-    MoveToZ(*endingVisual, finishZ + _distanceToBoss + endingVisualDistanceLastChest);
+    Extensions::SetWorldPosZ(*bossEndingCollider, finishZ + _distanceToBoss + kBossAreaBehindLastRow);
+    Extensions::SetWorldPosZ(*endingVisual, finishZ + _distanceToBoss + endingVisualDistanceLastChest);
 }
 
 void FinishManager::PlaceRow(int row, int health, float z) {

@@ -1,5 +1,7 @@
 #include "game/Obtacles/Props/BookObstacle.h"
 
+#include "game/Core/OwnSound.h"
+
 namespace Korvale::Game {
 namespace {
 
@@ -14,7 +16,7 @@ void BookObstacle::OnHit(int) {
 
 void BookObstacle::OnDie(int) {
     bookAnimator->SetTrigger(Dead);
-    PlaySound();
+    PlayOwnSound(*this);
 }
 
 void BookObstacle::OnFrame() {

@@ -1,5 +1,6 @@
 #include "game/Obtacles/Props/FairyObstacle.h"
 
+#include "game/Core/OwnSound.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Korvale::Game {
@@ -22,7 +23,7 @@ void FairyObstacle::OnHit(int) {
 }
 
 void FairyObstacle::OnDie(int) {
-    PlaySound();
+    PlayOwnSound(*this);
     const Vector3 fairy = fairyAnimator->Object().Position();
     potion->SetParent(nullptr);
     Tweens::Move(*potion, {fairy.x, kPotionHeight, fairy.z}, kPotionDropDuration);

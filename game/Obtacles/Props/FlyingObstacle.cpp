@@ -1,8 +1,8 @@
 #include "game/Obtacles/Props/FlyingObstacle.h"
 
+#include "game/Core/OwnSound.h"
 #include "game/Core/Tags.h"
 #include "game/Gameplay/Player/PlayerRunController.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Scene/Scenes.h"
 #include "platform/Time/Time.h"
 #include "platform/Tween/Tweens.h"
@@ -21,13 +21,9 @@ void FlyingObstacle::OnFirstFrame() {
 
 bool FlyingObstacle::KeepPace() {
     const bool isFirst = !std::exchange(_triggeredOnce, true);
-    if (isFirst) PlaySound();
+    if (isFirst) PlayOwnSound(*this);
     Object().Translate(kForward * (_moveSpeedZ * Time::Delta()));
     return isFirst;
-}
-
-void FlyingObstacle::PlaySound() const {
-    if (auto* audio = Object().Find<AudioSource>()) audio->Play();
 }
 
 Routine FlyingObstacle::Disappear(float height, float duration, Ease ease) {

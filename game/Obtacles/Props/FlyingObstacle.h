@@ -21,7 +21,6 @@ protected:
     void OnFirstFrame() override;
     /// One frame of the flight. True for the first.
     bool KeepPace();
-    void PlaySound() const;
     Routine Disappear(float height, float duration, Ease ease);
 
     Ref<SceneObject> _player;

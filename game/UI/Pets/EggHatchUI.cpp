@@ -1,7 +1,7 @@
 #include "game/UI/Pets/EggHatchUI.h"
 
+#include "game/Core/OwnSound.h"
 #include "game/Gameplay/Pets/PetManager.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/Button.h"
 
@@ -17,7 +17,7 @@ void EggHatchUI::EquipPet() {
     if (!_hatchingPet->IsHatchSucceed()) return eggAnim->Restart();
 
     PetManager::Instance().SpawnPet(*_hatchingPet);
-    if (auto* sound = Object().Find<AudioSource>()) sound->Play();
+    PlayOwnSound(*this);
     onHatched();
     Refresh();
     if (!_hatchingPet) StopAllRoutines();
