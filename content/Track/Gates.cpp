@@ -8,6 +8,7 @@
 #include "game/Gameplay/Collideables/BuffGivers.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
 #include "game/Gameplay/Collideables/Door.h"
+#include "game/Gameplay/Collideables/DoorGroup.h"
 #include "game/Gameplay/Collideables/DoorMovementBehaviour.h"
 #include "game/Gameplay/Collideables/MultiShotGateTextRemoteConfigHandler.h"
 #include "game/Gameplay/Collideables/ShotPickUps.h"
@@ -47,6 +48,13 @@ struct StatLook {
     std::string_view icon;
     Color gain;
 };
+
+Stat StatOf(const DataNode& gate) {
+    return gate["stat"].OneOf<Stat>("stat", {{"fireRate", Stat::FireRate},
+                                             {"damage", Stat::Damage},
+                                             {"range", Stat::Distance},
+                                             {"money", Stat::Money}});
+}
 
 StatLook LookOf(Stat stat) {
     switch (stat) {
@@ -180,10 +188,9 @@ void AddMovement(DoorMovementBehaviour& behaviour, const DataNode& data) {
                                                                 {"near", Behaviour::OnPlayerGetClose}});
     }
     behaviour.playerTriggerRange = kNearRange;
-    behaviour.moveForwardDistance = behaviour.moveBackwardDistance =
-        NumberOr(data, "distance", 10.0f, 0.0f, 100.0f);
+    behaviour.moveForwardDistance = behaviour.moveBackwardDistance = MoveDistanceOf(data);
     behaviour.moveForwardDuration = behaviour.moveBackwardDuration = behaviour.fullRotationDuration =
-        behaviour.moveOnXDuration = NumberOr(data, "seconds", 3.0f, 0.1f, 60.0f);
+        behaviour.moveOnXDuration = MoveSecondsOf(data);
     if (behaviour.movement == Movement::HiddenMoveUp) HideUnderRoad(behaviour);
 }
 
@@ -199,13 +206,6 @@ SceneObject& BuildShotPickUp(SceneObject& piece, std::string_view model, std::st
 }
 
 } // namespace
-
-Stat StatOf(const DataNode& gate) {
-    return gate["stat"].OneOf<Stat>("stat", {{"fireRate", Stat::FireRate},
-                                             {"damage", Stat::Damage},
-                                             {"range", Stat::Distance},
-                                             {"money", Stat::Money}});
-}
 
 void BuildGate(SceneObject& piece, const DataNode& data) {
     const Stat stat = StatOf(data);
@@ -252,7 +252,7 @@ void BuildGateRow(SceneObject& piece, const DataNode& data) {
 }
 
 void BuildWandGate(SceneObject& piece, const DataNode& data) {
-    const WandManager& catalogue = *piece.FindInParents<TrackContext>()->wands;
+    const WandManager& catalogue = *TrackOf(piece).wands;
     const int number = data["wand"].InRange(1, catalogue.GetWandAmount());
     AddZone(piece, {kLaneWidth, kGateSize.y, kGateSize.z});
     auto& gate = piece.Add<UpgradeGate>();

@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "content/Prelude.h"
-#include "game/Gameplay/Collideables/DoorGroup.h"
-#include "platform/Data/DataNode.h"
 
 namespace Content {
 
@@ -13,8 +11,5 @@ inline constexpr std::array<std::string_view, 9> kGateFields{"stat", "value", "p
                                                              "move", "when",  "distance", "seconds"};
 /// Makes a gate, which is half the road wide, fit one lane.
 inline constexpr float kLaneGateScale = 0.66f;
-
-/// The stat that a gate's entry in a level file names.
-DoorGroup::DoorChoosing StatOf(const DataNode& gate);
 
 } // namespace Content

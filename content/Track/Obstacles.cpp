@@ -1,7 +1,6 @@
 #include "content/Layers.h"
 #include "content/Level/Treasure.h"
 #include "content/Track/Barriers.h"
-#include "content/Track/Gates.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
 #include "game/Core/SetPosition.h"
@@ -35,9 +34,8 @@ void AddMovement(Obstacle& obstacle, const DataNode& data) {
     }
     const float x = obstacle.Object().Position().x;
     mover.moveBetweenX = {x, -x};
-    mover.moveForwardDistance = mover.moveBackwardDistance = NumberOr(data, "distance", 10.0f, 0.0f, 100.0f);
-    mover.moveForwardDuration = mover.moveBackwardDuration = mover.moveOnXDuration =
-        NumberOr(data, "seconds", 3.0f, 0.1f, 60.0f);
+    mover.moveForwardDistance = mover.moveBackwardDistance = MoveDistanceOf(data);
+    mover.moveForwardDuration = mover.moveBackwardDuration = mover.moveOnXDuration = MoveSecondsOf(data);
     mover.triggerRange = kNearRange;
     mover.collideLayer = LayerMask::Of({Layers::kPlayer});
     obstacle.onDamage.Add(mover, &ObstacleMovementBehaviour::OnHit);
@@ -58,7 +56,6 @@ void AddPrize(Pillar& pillar, const DataNode& data) {
     pillar.holdingObjectTypeType = HoldingTypeOf(data);
     SceneObject& top = pillar.Object().AddChild("Top", kUp * kPillarHeight);
     SceneObject& prize = AddCarriedPiece(top, data);
-    if (data.Has("stat")) prize.SetLocalScale(kLaneGateScale);
     pillar.holdingObjectList = {{prize, pillar.holdingObjectTypeType}};
     for (Collider* collider : prize.FindAllInChildren<Collider>()) {
         if (collider->IsTrigger() && collider->IsEnabled())
@@ -132,7 +129,7 @@ void BuildPortcullis(SceneObject& piece, const DataNode& data) {
     animator.StateEntered("Closed").Add(grate, [&grate] { grate.SetActive(true); });
     animator.StateEntered("Closed").Add(Flourish(piece, "Chain", TrackEffect("Dust")));
 
-    SceneObject& plate = AddModel(piece, "track/Plate").SetPosition(PlaceOf(data["plate"]));
+    SceneObject& plate = AddModel(piece, "track/Plate").SetPosition(PlaceOf(piece, data["plate"]));
     AddZone(plate, {1.6f, 4.0f, 2.0f});
     plate.Add<DestroyOther>().otherObject = arch;
 }

@@ -8,8 +8,6 @@
 namespace Content {
 namespace {
 
-constexpr float kFarthestZ = 10000.0f;
-
 using Fields = std::vector<std::string_view>;
 
 struct PieceKind {
@@ -72,11 +70,14 @@ SceneObject& Build(const PieceKind& kind, SceneObject& parent, Vector3 position,
 SceneObject& AddPiece(SceneObject& parent, const DataNode& data) {
     const PieceKind& kind = KindOf(data, {"kind", "x", "z"});
     const float x = NumberOr(data, "x", 0.0f, -kRoadHalfWidth, kRoadHalfWidth);
-    return Build(kind, parent, {x, 0.0f, data["z"].InRange(0.0f, kFarthestZ)}, data);
+    return Build(kind, parent, {x, 0.0f, data["z"].InRange(0.0f, TrackOf(parent).finishZ)}, data);
 }
 
 SceneObject& AddCarriedPiece(SceneObject& parent, const DataNode& data) {
-    return Build(KindOf(data, {"kind"}), parent, {}, data);
+    const PieceKind& kind = KindOf(data, {"kind"});
+    SceneObject& piece = Build(kind, parent, {}, data);
+    if (kind.build == BuildGate) piece.SetLocalScale(kLaneGateScale);
+    return piece;
 }
 
 } // namespace Content

@@ -1,20 +1,15 @@
 #pragma once
 
 #include "content/Prelude.h"
-#include "game/Gameplay/Wand/WandManager.h"
 #include "platform/Data/DataNode.h"
 #include "platform/Scene/SceneObject.h"
 
 namespace Content {
 
-/// Stands on the track's root, for pieces that refer to the scene around them.
-struct TrackContext final : Component {
-    Ref<WandManager> wands;
-};
-
 /// Adds one entry of a level file's "pieces" under `parent`, at the entry's x and z.
 SceneObject& AddPiece(SceneObject& parent, const DataNode& data);
-/// Adds a piece that another one carries, and that therefore has no x and z of its own.
+/// Adds a piece that another one carries, and that therefore has no x and z of its own. A gate is made
+/// to fit one lane.
 SceneObject& AddCarriedPiece(SceneObject& parent, const DataNode& data);
 
 // Each builder fills an object that already stands in its place. docs/levels.md lists their fields.

@@ -1,6 +1,7 @@
 #include "content/Track/Potions.h"
 
 #include "content/Layers.h"
+#include "content/Level/Effects.h"
 #include "content/Track/Barriers.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
@@ -65,15 +66,12 @@ void AddLane(Cauldron& cauldron, int lane, MultiShotGateTextRemoteConfigHandler&
     cauldron.renderers[lane] = wand;
     wand.Object().Add<AudioSource>(Sound("Unlock")).playWhenEnabled = true;
 
-    AddTrackText(gate, Format("WAND +{0}", lane + 1), {0.0f, 5.5f, -0.45f}, 0.6f, kTrackGold).maxWidth = 2.7f;
+    AddTrackText(gate, Format("WAND +{0}", Cauldron::WandLevelsOf(lane)), {0.0f, 5.5f, -0.45f}, 0.6f,
+                 kTrackGold)
+        .maxWidth = 2.7f;
     shotTexts.objectsToHandleWithRemoteConfig.emplace_back(
-        AddTrackText(gate, Format("x{0} SHOTS", lane + 2), {0.0f, 4.94f, -0.45f}, 0.48f).Object());
-}
-
-ParticleSystem& AddSplash(SceneObject& parent, Vector3 position) {
-    auto& splash = parent.AddChild("Splash", position).Add<ParticleSystem>("track/Splash");
-    splash.playWhenEnabled = false;
-    return splash;
+        AddTrackText(gate, Format("x{0} SHOTS", Cauldron::ShotGroupsOf(lane)), {0.0f, 4.94f, -0.45f}, 0.48f)
+            .Object());
 }
 
 /// A character that keeps running into a closed lane breaks through in the end, and gets nothing.
@@ -128,7 +126,8 @@ void BuildCauldron(SceneObject& piece, const DataNode& data) {
     cauldron.liquidPumpTransform = model.Child("Pump");
     cauldron.pumpLiquid = AddLiquid(model.Child("Pump/Liquid"));
     cauldron.pipeLiquid = AddLiquid(model.Child("Pipe/Liquid"));
-    cauldron.particles = {AddSplash(piece, kBrewPosition), AddSplash(piece, kPumpPosition)};
+    cauldron.particles = {AddIdleEffect(piece, "track/Splash", kBrewPosition),
+                          AddIdleEffect(piece, "track/Splash", kPumpPosition)};
 
     auto& shotTexts = piece.Add<MultiShotGateTextRemoteConfigHandler>();
     for (int lane = 0; lane < Cauldron::kLaneCount; ++lane) AddLane(cauldron, lane, shotTexts);

@@ -2,7 +2,6 @@
 
 #include "content/Layers.h"
 #include "content/Level/Treasure.h"
-#include "content/Track/Gates.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
 #include "game/Core/Tags.h"
@@ -51,14 +50,7 @@ void BuildFirework(SceneObject& rocket) {
     firework.collisionPartijleObj = TrackEffect("Pop", kTrackGold);
 }
 
-/// The blast, and the great rocket that it sends down the track.
-void AddFireworks(FireworksBomb& bomb) {
-    SceneObject& fireworks = bomb.Object().AddChild("Fireworks", kUp * kShotHeight).SetActive(false);
-    fireworks.Add<ParticleSystem>("track/Blast").destroyWhenDone = true;
-    fireworks.Add<AudioSource>(Sound("Explosion")).playWhenEnabled = true;
-    bomb.fireworks = fireworks;
-
-    SceneObject& rocket = fireworks.AddChild("GreatRocket");
+void BuildGreatRocket(SceneObject& rocket) {
     MakeMissile(rocket);
     SceneObject& model =
         AddModel(rocket, "track/Rocket").SetLocalScale(1.6f).SetLocalEulerAngles(kUp * 180.0f);
@@ -66,7 +58,17 @@ void AddFireworks(FireworksBomb& bomb) {
     bullet.speed = kRocketSpeed;
     bullet.collisionPartijleObj = TrackEffect("Pop", kTrackGold);
     bullet.onStopped.Add(Hide(model));
-    bomb.bullet = bullet;
+}
+
+/// The blast, and the great rocket that it sends down the track.
+void AddFireworks(FireworksBomb& bomb) {
+    SceneObject& fireworks = bomb.Object().AddChild("Fireworks", kUp * kShotHeight).SetActive(false);
+    fireworks.Add<ParticleSystem>("track/Blast").destroyWhenDone = true;
+    fireworks.Add<AudioSource>(Sound("Explosion")).playWhenEnabled = true;
+    bomb.fireworks = fireworks;
+
+    // From a template, because a portal sends on a copy.
+    bomb.bullet = fireworks.AddChild(Template("GreatRocket", BuildGreatRocket)).Get<Bullet>();
 }
 
 } // namespace
@@ -158,10 +160,8 @@ void BuildCarousel(SceneObject& piece, const DataNode& data) {
     carousel.platform = AddModel(piece, "track/Carousel");
     carousel.radius = kCarouselRadius;
     carousel.rotationSpeed = carousel.platformRotationSpeed = NumberOr(data, "speed", 40.0f, -360.0f, 360.0f);
-    for (const DataNode& rider : data["riders"].Items()) {
-        SceneObject& carried = AddCarriedPiece(ring.AddChild("Seat", kUp * 0.2f), rider);
-        if (rider.Has("stat")) carried.SetLocalScale(kLaneGateScale);
-    }
+    for (const DataNode& rider : data["riders"].Items())
+        AddCarriedPiece(ring.AddChild("Seat", kUp * 0.2f), rider);
 }
 
 } // namespace Content

@@ -75,8 +75,10 @@ void BuildDivider(SceneObject& piece, const DataNode& data) {
 void BuildPortal(SceneObject& piece, const DataNode& data) {
     auto& portal = piece.Add<Portal>();
     data.Read("limits", portal.targetLimits);
-    if (portal.targetLimits.x > portal.targetLimits.y) data["limits"].Fail("expected [lowest x, highest x]");
-    const Vector3 exitPlace = PlaceOf(data["exit"]);
+    const Vector2 limits = portal.targetLimits;
+    if (limits.x < -kRoadHalfWidth || limits.x > limits.y || limits.y > kRoadHalfWidth)
+        data["limits"].Fail("expected [lowest x, highest x] on the road");
+    const Vector3 exitPlace = PlaceOf(piece, data["exit"]);
     if (exitPlace.z <= piece.Position().z + kLaneWidth)
         data["exit"].Fail("expected a place beyond the entrance");
 

@@ -1,6 +1,7 @@
 #include "content/Track/Track.h"
 
 #include "content/Track/Pieces.h"
+#include "content/Track/TrackKit.h"
 #include "game/LiquidSystem/PotionManager.h"
 #include "game/LiquidSystem/PotionUpgradeManager.h"
 #include "game/Obtacles/GarbageCan.h"
@@ -26,14 +27,12 @@ void AddManagers(SceneObject& track) {
 
 float BuildTrack(SceneObject& track, const DataNode& level, WandManager& wands) {
     level.AllowOnly({"length", "pieces"});
-    const float length = level["length"].InRange(kShortestLevel, kLongestLevel);
-    track.Add<TrackContext>().wands = wands;
+    auto& context = track.Add<TrackContext>();
+    context.wands = wands;
+    context.finishZ = level["length"].InRange(kShortestLevel, kLongestLevel);
     AddManagers(track);
-    for (const DataNode& piece : level["pieces"].Items()) {
-        if (AddPiece(track, piece).Position().z > length)
-            piece["z"].Fail("expected a place before the finish line");
-    }
-    return length;
+    for (const DataNode& piece : level["pieces"].Items()) AddPiece(track, piece);
+    return context.finishZ;
 }
 
 } // namespace Content

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kMostHealth = 9999;
 constexpr int kMostMoney = 100000;
-constexpr float kFarthestZ = 10000.0f;
+/// Keeps a place clear of the finish line, which the character must not skip.
+constexpr float kFinishMargin = 1.0f;
 constexpr float kTextRange = 58.0f;
 constexpr float kHealthFontSize = 1.25f;
 /// Health stands at an obstacle's foot: at eye height it would be lost among the numbers of far gates.
@@ -34,6 +35,10 @@ Collider& AddTrigger(SceneObject& object, Vector3 size, int layer) {
 
 } // namespace
 
+const TrackContext& TrackOf(const SceneObject& piece) {
+    return *piece.FindInParents<TrackContext>();
+}
+
 int HealthOf(const DataNode& data) {
     return data["health"].InRange(1, kMostHealth);
 }
@@ -42,10 +47,19 @@ int MoneyOf(const DataNode& data) {
     return data["money"].InRange(1, kMostMoney);
 }
 
-Vector3 PlaceOf(const DataNode& field) {
+float MoveDistanceOf(const DataNode& data) {
+    return NumberOr(data, "distance", 10.0f, 0.0f, 100.0f);
+}
+
+float MoveSecondsOf(const DataNode& data) {
+    return NumberOr(data, "seconds", 3.0f, 0.1f, 60.0f);
+}
+
+Vector3 PlaceOf(const SceneObject& piece, const DataNode& field) {
     const auto place = field.As<Vector2>();
-    if (std::abs(place.x) > kRoadHalfWidth || place.y < 0.0f || place.y > kFarthestZ)
-        field.Fail("expected [x, z] on the road");
+    if (std::abs(place.x) > kRoadHalfWidth || place.y < 0.0f ||
+        place.y > TrackOf(piece).finishZ - kFinishMargin)
+        field.Fail("expected [x, z] on the road, before the finish line");
     return {place.x, 0.0f, place.y};
 }
 

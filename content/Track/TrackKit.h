@@ -5,6 +5,7 @@
 
 #include "content/Level/Effects.h"
 #include "content/Prelude.h"
+#include "game/Gameplay/Wand/WandManager.h"
 #include "game/Obtacles/Obstacle.h"
 #include "platform/Data/DataNode.h"
 #include "platform/Physics/Collider.h"
@@ -26,6 +27,14 @@ inline constexpr Color kTrackBlue = Color::Hex(0x2E9BFF);
 inline constexpr Color kTrackRed = Color::Hex(0xFF3B4E);
 inline constexpr Color kTrackGold = Color::Hex(0xFFD24A);
 
+/// Stands on the track's root, for pieces that refer to the scene around them.
+struct TrackContext final : Component {
+    Ref<WandManager> wands;
+    float finishZ = 0.0f;
+};
+
+const TrackContext& TrackOf(const SceneObject& piece);
+
 /// A field that may be left out, but must lie in a range.
 template <class T>
 T NumberOr(const DataNode& data, std::string_view key, T fallback, T min, T max) {
@@ -34,8 +43,11 @@ T NumberOr(const DataNode& data, std::string_view key, T fallback, T min, T max)
 }
 int HealthOf(const DataNode& data);
 int MoneyOf(const DataNode& data);
-/// A place on the road, written `[x, z]`.
-Vector3 PlaceOf(const DataNode& field);
+/// How far a moving gate or wall goes, and how long it takes.
+float MoveDistanceOf(const DataNode& data);
+float MoveSecondsOf(const DataNode& data);
+/// A place on the piece's road before the finish line, written `[x, z]`.
+Vector3 PlaceOf(const SceneObject& piece, const DataNode& field);
 
 /// Triggers stand on their object's origin. A target meets projectiles and the character, a zone the
 /// character alone.

@@ -23,6 +23,8 @@ TEST_F(LevelsTest, AWrongFileIsRefusedWithThePlaceInIt) {
          "pieces[1].left.stat"},
         {R"({"kind": "pillar", "z": 5, "health": 1, "holds": {"kind": "cauldron"}})", "pieces[1].holds.kind"},
         {R"({"kind": "portal", "z": 50, "exit": [0, 20]})", "pieces[1].exit"},
+        {R"({"kind": "portal", "z": 50, "exit": [0, 120]})", "pieces[1].exit"},
+        {R"({"kind": "portal", "z": 50, "exit": [0, 70], "limits": [20, 30]})", "pieces[1].limits"},
         {R"({"kind": "wandGate", "z": 5, "wand": 99})", "pieces[1].wand"},
         {R"({"kind": "bottle" "z": 5})", "line 1"},
     };

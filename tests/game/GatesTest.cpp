@@ -143,13 +143,15 @@ TEST_F(GatesTest, ADividerHoldsTheCharacterWhileShotsLeaveIt) {
 
 TEST_F(GatesTest, APortalCarriesTheCharacterAndItsShots) {
     Lay(R"({"kind": "portal", "x": -3, "z": 30, "exit": [3, 100]},
-           {"kind": "gate", "x": 3, "z": 115, "stat": "money", "value": 0})");
+           {"kind": "gate", "x": 3, "z": 115, "stat": "money", "value": 0},
+           {"kind": "wall", "z": 65, "of": "ice", "health": 30, "width": 10})");
     Steer(-3.0f);
     RunTo(28.0f);
     EXPECT_GT(The<Door>().initialValue, 3.0f);
     game->Wait(0.5f);
     EXPECT_GT(Here().z, 100.0f);
     EXPECT_NEAR(Here().x, 3.0f, 0.15f);
+    EXPECT_EQ(bumps, 0) << "what stands between the two is skipped";
 }
 
 } // namespace

@@ -102,6 +102,15 @@ TEST_F(ObstaclesTest, AKegBlastsInTwoWavesAroundWhereItStands) {
     EXPECT_EQ(obstacles[3]->Health(), 29) << "the great rocket";
 }
 
+TEST_F(ObstaclesTest, AKegsRocketFliesOnThroughAPortal) {
+    Lay(R"({"kind": "keg", "z": 40, "health": 1}, {"kind": "portal", "z": 60, "exit": [3, 100]},
+           {"kind": "wall", "x": 3, "z": 110, "of": "ice", "health": 30})");
+    const auto obstacles = FindComponents<Obstacle>();
+    obstacles[0]->OnHit(1);
+    game->Wait(1.5f);
+    EXPECT_EQ(obstacles[1]->Health(), 29);
+}
+
 TEST_F(ObstaclesTest, ABatteryFiresAFreshVolleyEachTime) {
     Lay(R"({"kind": "battery", "z": 50, "health": 2, "tires": true},
            {"kind": "wall", "z": 64, "of": "ice", "health": 30, "width": 10})");
