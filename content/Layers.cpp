@@ -8,7 +8,8 @@ namespace Content::Layers {
 void SetUpMatrix() {
     using Platform::Physics::SetLayersMeet;
 
-    for (const int layer : {kPlayer, kProjectile, kZone, kTarget, kEnemyProjectile, kDebris, kGround}) {
+    for (const int layer :
+         {kPlayer, kProjectile, kZone, kTarget, kEnemyProjectile, kDebris, kGround, kPetRoom}) {
         for (int other = 0; other < Platform::kLayerCount; ++other) SetLayersMeet(layer, other, false);
     }
     for (const int other : {kDefault, kZone, kEnemyProjectile}) SetLayersMeet(kPlayer, other, true);

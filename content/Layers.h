@@ -19,6 +19,8 @@ inline constexpr int kEnemyProjectile = 10;
 /// Loose parts, which meet only the ground.
 inline constexpr int kDebris = 11;
 inline constexpr int kGround = 12;
+/// The pets, the floor and the drop areas of the pet room, which only a finger looks for.
+inline constexpr int kPetRoom = 13;
 
 /// Tells the physics which layers meet.
 void SetUpMatrix();

@@ -6,10 +6,12 @@
 #include "game/Gameplay/Boss/BossManager.h"
 #include "game/Gameplay/Camera/CameraChange.h"
 #include "game/Gameplay/Managers/SkipItManager.h"
+#include "game/Gameplay/Pets/PetManager.h"
 #include "game/Gameplay/Player/PlayerShooter.h"
 #include "game/Gameplay/Wand/WandManager.h"
 #include "game/StateMachine/LevelStartState.h"
 #include "game/StateMachine/LevelSuccessState.h"
+#include "game/StateMachine/PetScreenState.h"
 #include "game/UI/Menus/LevelFailMenu.h"
 #include "game/UI/Menus/LevelPlayMenu.h"
 #include "game/UI/Menus/LevelStartMenu.h"
@@ -27,6 +29,9 @@ struct LevelParts {
     Ref<SkipItManager> tickets;
     Ref<WandManager> wands;
     Ref<CameraChange> cameras;
+    Ref<PetManager> pets;
+    /// The part of the pet room that is active only while it is shown.
+    Ref<SceneObject> petRoom;
 
     /// The character's object, with its shooter, and the container of its projectiles.
     Ref<SceneObject> player;
@@ -51,6 +56,7 @@ struct LevelParts {
     Ref<StateMachine> flow;
     Ref<LevelStartState> startState;
     Ref<LevelSuccessState> successState;
+    Ref<PetScreenState> petState;
 
     float finishZ = 0.0f;
     float lastRowZ = 0.0f;

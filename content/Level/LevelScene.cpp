@@ -13,6 +13,8 @@
 #include "content/Level/Screens/Screens.h"
 #include "content/Level/Tables.h"
 #include "content/Meta/Meta.h"
+#include "content/Pets/PetRoom.h"
+#include "content/Pets/PetScreens.h"
 #include "content/Track/Track.h"
 #include "platform/Data/Assets.h"
 #include "platform/Diagnostics/Log.h"
@@ -50,14 +52,18 @@ void BuildLevelScene(SceneObject& root, const DataNode& file) {
     AddWandCatalogue(level);
     // The shooter copies the runner view's offset when it is created, after a remote preset has set it.
     AddCameras(level);
+    // The deployed pet's traits are applied before the shooter works out its stats.
+    AddPetRoom(level);
     AddCharacter(level);
+    AddPetHolder(level);
 
     AddScreens(level);
     AddNotices(level);
     // The start screen opens in the flow's first frame, before the track's potion manager makes its offer.
     AddFlow(level);
+    AddPetScreens(level);
 
-    level.finishZ = BuildTrack(root.AddChild("Track"), file, *level.wands);
+    level.finishZ = BuildTrack(root.AddChild("Track"), file, *level.wands, *level.pets);
     AddEnding(level);
     AddScenery(level);
     AddMeta(level);

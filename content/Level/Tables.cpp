@@ -1,5 +1,6 @@
 #include "content/Level/Tables.h"
 
+#include "content/Pets/PetTable.h"
 #include "platform/Data/Assets.h"
 
 namespace Content::Tables {
@@ -60,6 +61,7 @@ PlayerData& Shooter() {
 
 void LoadAll() {
     Wands();
+    Pets();
     Chests();
     Scenery();
     Gifts();

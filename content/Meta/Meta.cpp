@@ -15,6 +15,7 @@ void AddMeta(LevelParts& level) {
 
     const BottomBar bar = AddBottomBar(level, meta);
     bar.Lead(ButtonType::Shop, AddShopPage(level, bar));
+    bar.Lead(ButtonType::Pet, *level.petState);
     bar.Lead(ButtonType::Wands, AddWandPage(level, bar.PageOf(ButtonType::Wands), celebrate));
     bar.Lead(ButtonType::Events, AddPassPage(level, bar.PageOf(ButtonType::Events), celebrate));
     AddOffers(level, meta, celebrate);

@@ -29,6 +29,7 @@ const std::vector<PieceKind>& PieceKinds() {
         {"locket", BuildLocket, {"health"}},
         {"portcullis", BuildPortcullis, {"health", "plate"}},
         {"chest", BuildTrackChest, {"health"}},
+        {"egg", BuildEgg, {"pet", "health"}},
         {"coins", BuildCoins, {"money", "count", "toX"}},
         {"cookies", BuildCookies, {"count"}},
         {"piggy", BuildPiggy, {"health", "money", "scatter"}},

@@ -28,6 +28,9 @@ void BuildLocket(SceneObject& piece, const DataNode& data);
 void BuildPortcullis(SceneObject& piece, const DataNode& data);
 void BuildTrackChest(SceneObject& piece, const DataNode& data);
 
+// content/Pets/EggPiece.cpp
+void BuildEgg(SceneObject& piece, const DataNode& data);
+
 // Props.cpp
 void BuildCoins(SceneObject& piece, const DataNode& data);
 void BuildPiggy(SceneObject& piece, const DataNode& data);

@@ -25,10 +25,11 @@ void AddManagers(SceneObject& track) {
 
 } // namespace
 
-float BuildTrack(SceneObject& track, const DataNode& level, WandManager& wands) {
+float BuildTrack(SceneObject& track, const DataNode& level, WandManager& wands, PetManager& pets) {
     level.AllowOnly({"length", "pieces"});
     auto& context = track.Add<TrackContext>();
     context.wands = wands;
+    context.pets = pets;
     context.finishZ = level["length"].InRange(kShortestLevel, kLongestLevel);
     AddManagers(track);
     for (const DataNode& piece : level["pieces"].Items()) AddPiece(track, piece);

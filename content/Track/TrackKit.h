@@ -5,6 +5,7 @@
 
 #include "content/Level/Effects.h"
 #include "content/Prelude.h"
+#include "game/Gameplay/Pets/PetManager.h"
 #include "game/Gameplay/Wand/WandManager.h"
 #include "game/Obtacles/Obstacle.h"
 #include "platform/Data/DataNode.h"
@@ -30,6 +31,7 @@ inline constexpr Color kTrackGold = Color::Hex(0xFFD24A);
 /// Stands on the track's root, for pieces that refer to the scene around them.
 struct TrackContext final : Component {
     Ref<WandManager> wands;
+    Ref<PetManager> pets;
     float finishZ = 0.0f;
 };
 

@@ -119,7 +119,10 @@ Vector3 NavigationAgent::Walk(Vector3 position, float delta) {
     // So close to a corner or the goal it goes straight, or it would circle an agent that stands there.
     const Vector3 aside = glm::length(ahead) > 2.0f * radius ? Sidestep(position, heading) : Vector3();
     if (aside == Vector3()) return next;
-    return _surface->Mesh()->NearestPoint(next + aside * stride, radius).value_or(next);
+    // From beside its way, the straight line to the next corner may leave the mesh.
+    Object().SetPosition(_surface->Mesh()->NearestPoint(next + aside * stride, radius).value_or(next));
+    Plan();
+    return Object().Position();
 }
 
 Vector3 NavigationAgent::Sidestep(Vector3 position, Vector3 heading) const {

@@ -26,6 +26,8 @@ TEST_F(LevelsTest, AWrongFileIsRefusedWithThePlaceInIt) {
         {R"({"kind": "portal", "z": 50, "exit": [0, 120]})", "pieces[1].exit"},
         {R"({"kind": "portal", "z": 50, "exit": [0, 70], "limits": [20, 30]})", "pieces[1].limits"},
         {R"({"kind": "wandGate", "z": 5, "wand": 99})", "pieces[1].wand"},
+        {R"({"kind": "egg", "z": 5, "health": 1, "pet": "Yeti"})", "unknown pet"},
+        {R"({"kind": "egg", "z": 5, "health": 1, "pet": "Dragon"})", "only from a boss"},
         {R"({"kind": "bottle" "z": 5})", "line 1"},
     };
     for (const auto& [piece, complaint] : cases) {
@@ -33,7 +35,7 @@ TEST_F(LevelsTest, AWrongFileIsRefusedWithThePlaceInIt) {
             const auto text = R"({"length": 100, "pieces": [{"kind": "bottle", "z": 5}, )" + piece + "]}";
             SceneObject& track = Runner().Object().AddChild("Track").SetActive(false);
             Content::BuildTrack(track, DataNode::Parse(text, "data/levels/Wrong.json"),
-                                WandManager::Instance());
+                                WandManager::Instance(), PetManager::Instance());
         };
         EXPECT_THAT(build,
                     testing::ThrowsMessage<DataError>(testing::AllOf(

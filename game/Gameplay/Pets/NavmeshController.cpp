@@ -80,7 +80,11 @@ void NavmeshController::OnEnabled() {
 
 void NavmeshController::OnFirstFrame() {
     RefreshAgent();
-    CallAfter(kSecondRefreshDelay, [this] { RefreshAgent(); });
+    CallAfter(kSecondRefreshDelay, [this] {
+        RefreshAgent();
+        // The refresh has dropped the first one.
+        GetNewRandomDestination();
+    });
 }
 
 void NavmeshController::OnFrame() {

@@ -31,6 +31,10 @@ void PlayerPetParent::InstantiatePet(Pet& pet, bool isInRunner) {
     current->SetShooterStats(*shootingPos, isInRunner);
 }
 
+void PlayerPetParent::RearmPet() {
+    if (current) current->SetShooterStats(*shootingPos, false);
+}
+
 void PlayerPetParent::DisableUnusedComponents(Pet& pet) {
     Disable<NavmeshController, NavigationAgent, FingerSelectable, DragMover, Droppable, Collider, Outline>(
         pet.Object());

@@ -20,6 +20,8 @@ public:
     bool isFirstPet = false;
 
     void InstantiatePet(Pet& pet, bool isInRunner);
+    /// For when the following pet's level has changed before the run.
+    void RearmPet();
     /// Switches off what a copy needs only in the pet room.
     static void DisableUnusedComponents(Pet& pet);
 

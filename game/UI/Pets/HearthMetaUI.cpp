@@ -27,12 +27,21 @@ void HearthMetaUI::OnEnabled() {
         hearts->onFinished.Add(this, &HearthMetaUI::OnParticleFinished);
     }
     UpdateUI();
+    StartRoutine(CountWaitingHearts());
 }
 
 void HearthMetaUI::OnDisabled() {
+    StopAllRoutines();
     _subscriptions.Clear();
     for (const auto& hearts : {refundHeartCollectParticle, collectHeartCollectParticle}) {
         if (hearts) hearts->onFinished.Remove(this, &HearthMetaUI::OnParticleFinished);
+    }
+}
+
+Routine HearthMetaUI::CountWaitingHearts() {
+    while (true) {
+        co_await Seconds(1.0f);
+        notCollectedYetText->SetText(ToText(PetManager::Instance().GetTotalCollectedHeart()));
     }
 }
 

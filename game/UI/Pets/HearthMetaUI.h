@@ -25,6 +25,8 @@ private:
     void OnFirstFrame() override { UpdateUI(); }
     void OnDisabled() override;
 
+    Routine CountWaitingHearts();
+
     Subscriptions _subscriptions;
 };
 
