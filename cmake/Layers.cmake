@@ -17,6 +17,7 @@ target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
 # A layer is one static library, built from the folder of its name, that stands ON the layer before it.
 function(add_layer name)
     cmake_parse_arguments(LAYER "" "ON" "" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY GLIMMERLANE_LAYERS ${name})
     glob_sources(sources ${name})
     add_library(${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/Empty.cpp")
     target_precompile_headers(${name} REUSE_FROM precompiled)

@@ -49,22 +49,22 @@ float ReadValue(const DataNode& node, const Field& field, int part) {
     return node.As<Vector3>()[part];
 }
 
-Motion::Key ReadKey(const DataNode& node, const Field& field, int part) {
+ChannelMotion::Key ReadKey(const DataNode& node, const Field& field, int part) {
     const std::vector<DataNode> items = node.Items();
     if (items.size() < 2 || items.size() > 3)
         node.Fail("expected [seconds, value] or [seconds, value, ease]");
-    Motion::Key key{items[0].InRange(0.0f, kLongestClip), ReadValue(items[1], field, part)};
+    ChannelMotion::Key key{items[0].InRange(0.0f, kLongestClip), ReadValue(items[1], field, part)};
     key.isStep =
         field.first == Channel::Active || (items.size() == 3 && items[2].As<std::string>() == "Step");
     if (items.size() == 3 && !key.isStep) key.ease = ReadEase(items[2]);
     return key;
 }
 
-Motion ReadFormula(const DataNode& node, const Field& field, int part) {
-    Motion motion;
-    motion.form = node.Has("spin")  ? Motion::Form::Spin
-                  : node.Has("hop") ? Motion::Form::Hop
-                                    : Motion::Form::Wave;
+ChannelMotion ReadFormula(const DataNode& node, const Field& field, int part) {
+    ChannelMotion motion;
+    motion.form = node.Has("spin")  ? ChannelMotion::Form::Spin
+                  : node.Has("hop") ? ChannelMotion::Form::Hop
+                                    : ChannelMotion::Form::Wave;
     const std::string_view name = node.Has("spin") ? "spin" : node.Has("hop") ? "hop" : "wave";
     node.AllowOnly({name, "around", "cycles", "phase", "decay"});
 
@@ -77,14 +77,14 @@ Motion ReadFormula(const DataNode& node, const Field& field, int part) {
     return motion;
 }
 
-Motion ReadMotion(const DataNode& node, const Field& field, int part) {
+ChannelMotion ReadMotion(const DataNode& node, const Field& field, int part) {
     if (node.IsObject()) return ReadFormula(node, field, part);
     const std::vector<DataNode> items = node.IsList() ? node.Items() : std::vector<DataNode>();
     if (items.empty() || !items.front().IsList()) return {.keys = {{0.0f, ReadValue(node, field, part)}}};
 
-    Motion motion;
+    ChannelMotion motion;
     for (const DataNode& item : items) {
-        const Motion::Key key = ReadKey(item, field, part);
+        const ChannelMotion::Key key = ReadKey(item, field, part);
         if (!motion.keys.empty() && key.time < motion.keys.back().time)
             item.Fail("keys must be in order of time");
         motion.keys.push_back(key);

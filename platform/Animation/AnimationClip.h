@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Animation/Motion.h"
+#include "platform/Animation/ChannelMotion.h"
 #include "platform/Data/DataNode.h"
 
 namespace Platform {
@@ -22,7 +22,7 @@ struct AnimationClip {
     struct Track {
         std::string path;
         bool isOptional = false;
-        std::vector<std::pair<Channel, Motion>> motions;
+        std::vector<std::pair<Channel, ChannelMotion>> motions;
         /// To say where a path that leads nowhere is written.
         DataNode source;
     };

@@ -27,7 +27,7 @@ void Puppet::BeginClip() {
     _motions = {};
 }
 
-void Puppet::Key(Channel channel, const Motion& motion) {
+void Puppet::Key(Channel channel, const ChannelMotion& motion) {
     _keyed.set(channel);
     _motions[channel] = &motion;
 }

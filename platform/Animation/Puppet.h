@@ -19,7 +19,7 @@ public:
 
     /// Lets go of the clip before; what it held eases back to rest unless it is keyed again.
     void BeginClip();
-    void Key(AnimationClip::Channel channel, const Motion& motion);
+    void Key(AnimationClip::Channel channel, const ChannelMotion& motion);
     /// Notes how far the pose shown now is from the new clip's at that time.
     void BeginFade(float time, float length, double played);
     /// `fading` is the share of that distance which is still left.
@@ -46,7 +46,7 @@ private:
     Values _neutral{};
     Values _shown{};
     Values _fadeOffset{};
-    std::array<const Motion*, AnimationClip::ChannelCount> _motions{};
+    std::array<const ChannelMotion*, AnimationClip::ChannelCount> _motions{};
     Channels _keyed;
     /// The keyed channels and those on their way back to rest.
     Channels _held;

@@ -29,7 +29,7 @@ void ReadWobble(const DataNode& node, std::string_view key, Wobble& wobble, floa
 
 } // namespace
 
-void Sweep::Read(const DataNode& node) {
+void Glide::Read(const DataNode& node) {
     const std::vector<DataNode> ends = node.IsList() ? Pair(node) : std::vector{node, node};
     from = ends[0].InRange(kLowestPitch, kHighestPitch);
     to = ends[1].InRange(kLowestPitch, kHighestPitch);
@@ -44,7 +44,7 @@ void SoundLayer::Read(const DataNode& node) {
                                              {"saw", Wave::Saw},
                                              {"bell", Wave::Bell},
                                              {"noise", Wave::Noise}});
-    pitch = node["pitch"].As<Sweep>();
+    pitch = node["pitch"].As<Glide>();
     node.Read("lowPass", lowPass);
     ReadInRange(node, "resonance", resonance, 0.3f, 30.0f);
     ReadInRange(node, "gain", gain, 0.01f, 4.0f);

@@ -8,7 +8,7 @@
 namespace Platform {
 
 /// A frequency in hertz that slides evenly in pitch over a note. In data, one number or `[from, to]`.
-struct Sweep {
+struct Glide {
     float from = 440.0f;
     float to = 440.0f;
 
@@ -27,10 +27,10 @@ struct SoundLayer {
 
     Wave wave = Wave::Sine;
     /// For noise, the middle of its band.
-    Sweep pitch;
+    Glide pitch;
     /// How narrow the band of noise is.
     float resonance = 1.0f;
-    std::optional<Sweep> lowPass;
+    std::optional<Glide> lowPass;
     float gain = 1.0f;
 
     // Seconds. `length` is that of each note, and `step` the time from one to the next.

@@ -30,8 +30,8 @@ float Ratio(float semitones) {
     return std::exp2(semitones / 12.0f);
 }
 
-float Along(Sweep sweep, float progress) {
-    return sweep.from * std::pow(sweep.to / sweep.from, progress);
+float Along(Glide glide, float progress) {
+    return glide.from * std::pow(glide.to / glide.from, progress);
 }
 
 /// A two-pole state-variable filter, which stays stable while its frequency slides.

@@ -1,4 +1,4 @@
-#include "platform/Animation/Motion.h"
+#include "platform/Animation/ChannelMotion.h"
 
 #include "platform/Core/Math.h"
 
@@ -6,10 +6,10 @@ namespace Platform {
 
 namespace {
 
-float KeyedValue(const std::vector<Motion::Key>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Motion::Key::time);
+float KeyedValue(const std::vector<ChannelMotion::Key>& keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &ChannelMotion::Key::time);
     if (next == keys.begin()) return next->value;
-    const Motion::Key& previous = *(next - 1);
+    const ChannelMotion::Key& previous = *(next - 1);
     if (next == keys.end() || next->isStep) return previous.value;
     const float share = Evaluate(next->ease, (time - previous.time) / (next->time - previous.time));
     return previous.value + (next->value - previous.value) * share;
@@ -17,7 +17,7 @@ float KeyedValue(const std::vector<Motion::Key>& keys, float time) {
 
 } // namespace
 
-float Motion::At(float time, float length, double played) const {
+float ChannelMotion::At(float time, float length, double played) const {
     if (form == Form::Keys) return KeyedValue(keys, time);
     if (form == Form::Spin) return around + static_cast<float>(amount * played);
 

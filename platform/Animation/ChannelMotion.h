@@ -7,7 +7,7 @@
 namespace Platform {
 
 /// How one number changes along a clip.
-struct Motion {
+struct ChannelMotion {
     enum class Form { Keys, Wave, Hop, Spin };
 
     struct Key {
