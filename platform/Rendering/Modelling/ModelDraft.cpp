@@ -101,12 +101,14 @@ public:
         model.AllowOnly({"palette", "shapes", "parts", "material", "base", "portrait"});
         _palette.AddDefaults(model);
         ModelDraft draft;
-        if (const auto base = model.Find("base")) {
+        const auto base = model.Find("base");
+        if (base) {
             ModelReader inner = Including(*base, _palette);
             draft = inner.ReadModel(FileNamedBy(*base));
             _palette = inner._palette;
         }
         ReadContent(model, draft);
+        if (base) _palette.RefuseUnused(model);
         return draft;
     }
 
@@ -122,7 +124,7 @@ private:
         return {std::move(overrides), _depth + 1};
     }
 
-    void ReadContent(const DataNode& node, ModelDraft& draft) const {
+    void ReadContent(const DataNode& node, ModelDraft& draft) {
         node.Read("material", draft.material);
         if (const auto shapes = node.Find("shapes")) draft.geometry.Append(ReadShapes(*shapes, {}));
         if (const auto parts = node.Find("parts")) {
@@ -131,7 +133,7 @@ private:
     }
 
     /// A part that the base model has already is added to.
-    void ReadPart(const std::string& name, const DataNode& node, ModelDraft& parent) const {
+    void ReadPart(const std::string& name, const DataNode& node, ModelDraft& parent) {
         node.AllowOnly({"pivot", "turn", "hidden", "shapes", "parts", "material", "mirrorOf"});
         std::vector<ModelDraft>& siblings = parent.parts;
         auto part = std::ranges::find(siblings, name, &ModelDraft::name);
@@ -150,7 +152,7 @@ private:
         ReadContent(node, *part);
     }
 
-    Geometry ReadShapes(const DataNode& list, const Finish& inherited) const {
+    Geometry ReadShapes(const DataNode& list, const Finish& inherited) {
         Geometry all;
         for (const DataNode& shape : list.Items()) {
             Geometry geometry = ReadShape(shape, ReadFinish(shape, inherited));
@@ -161,7 +163,7 @@ private:
         return all;
     }
 
-    Geometry ReadShape(const DataNode& shape, const Finish& finish) const {
+    Geometry ReadShape(const DataNode& shape, const Finish& finish) {
         const ShapeKind* kind = FindShapeKind(shape);
         if (kind) AllowShapeFields(shape, kind->name, kind->ownFields);
         Geometry geometry = kind ? kind->build(shape[kind->name], shape) : ReadCompound(shape, finish);
@@ -173,7 +175,7 @@ private:
         return geometry;
     }
 
-    Geometry ReadCompound(const DataNode& shape, const Finish& finish) const {
+    Geometry ReadCompound(const DataNode& shape, const Finish& finish) {
         if (const auto group = shape.Find("group")) {
             AllowShapeFields(shape, "group", {});
             return ReadShapes(*group, finish);
@@ -181,10 +183,13 @@ private:
         const auto name = shape.Find("model");
         if (!name) shape.Fail("expected a field that names a shape, such as \"box\" or \"group\"");
         AllowShapeFields(shape, "model", {"palette"});
-        return Merged(Including(*name, _palette.Overrides(shape)).ReadModel(FileNamedBy(*name)));
+        ModelReader inner = Including(*name, _palette.Overrides(shape));
+        const ModelDraft included = inner.ReadModel(FileNamedBy(*name));
+        inner._palette.RefuseUnused(shape);
+        return Merged(included);
     }
 
-    Finish ReadFinish(const DataNode& shape, Finish finish) const {
+    Finish ReadFinish(const DataNode& shape, Finish finish) {
         if (const auto color = shape.Find("color")) {
             const std::vector<DataNode> ends = color->IsList() ? color->Items() : std::vector{*color, *color};
             if (ends.size() != 2) color->Fail("expected a colour or [bottom, top]");

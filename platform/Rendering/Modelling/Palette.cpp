@@ -11,28 +11,39 @@ Color Shaded(Color color, float shade) {
     return shaded.WithAlpha(color.a);
 }
 
+std::vector<std::pair<std::string, DataNode>> EntriesOf(const DataNode& owner) {
+    const auto field = owner.Find("palette");
+    if (!field) return {};
+    return field->Fields();
+}
+
 } // namespace
 
 void Palette::AddDefaults(const DataNode& owner) {
-    const auto field = owner.Find("palette");
-    if (!field) return;
-    for (const auto& [name, color] : field->Fields()) _colors.emplace(name, Resolve(color));
+    for (const auto& [name, color] : EntriesOf(owner)) {
+        if (!_colors.emplace(name, Resolve(color)).second) _used.insert(name);
+    }
 }
 
-Palette Palette::Overrides(const DataNode& owner) const {
+Palette Palette::Overrides(const DataNode& owner) {
     Palette overrides;
-    if (const auto field = owner.Find("palette")) {
-        for (const auto& [name, color] : field->Fields()) overrides._colors.emplace(name, Resolve(color));
-    }
+    for (const auto& [name, color] : EntriesOf(owner)) overrides._colors.emplace(name, Resolve(color));
     return overrides;
 }
 
-Color Palette::Resolve(const DataNode& node) const {
+void Palette::RefuseUnused(const DataNode& owner) const {
+    for (const auto& [name, color] : EntriesOf(owner)) {
+        if (!_used.contains(name)) color.Fail("expected the name of a colour that the model has");
+    }
+}
+
+Color Palette::Resolve(const DataNode& node) {
     const std::vector<std::string> terms = Split(node.As<std::string>(), "*");
     const auto named = _colors.find(terms.front());
     const auto color = named != _colors.end() ? named->second : Color::Parse(terms.front());
     const auto shade = terms.size() > 1 ? ParseFloat(terms.back()) : 1.0f;
     if (!color || !shade || *shade < 0.0f || terms.size() > 2) node.FailUnknown("colour");
+    _used.insert(terms.front());
     return Shaded(*color, *shade);
 }
 

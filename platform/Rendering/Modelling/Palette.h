@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/Data/DataNode.h"
@@ -14,13 +15,17 @@ public:
     /// model overrides another's.
     void AddDefaults(const DataNode& owner);
     /// The owner's "palette" field by itself; its entries may use this palette's names.
-    Palette Overrides(const DataNode& owner) const;
+    Palette Overrides(const DataNode& owner);
+    /// Refuses an entry of the owner's "palette" field that has neither overridden nor painted anything,
+    /// as a misspelt one would.
+    void RefuseUnused(const DataNode& owner) const;
 
     /// "#RRGGBB[AA]" or a name, with an optional shade such as "*0.7".
-    Color Resolve(const DataNode& node) const;
+    Color Resolve(const DataNode& node);
 
 private:
     std::map<std::string, Color, std::less<>> _colors;
+    std::set<std::string> _used;
 };
 
 } // namespace Platform

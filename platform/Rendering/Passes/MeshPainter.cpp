@@ -1,5 +1,8 @@
 #include "platform/Rendering/Passes/MeshPainter.h"
 
+#include <map>
+#include <tuple>
+
 namespace Platform {
 namespace {
 
@@ -7,6 +10,8 @@ using Kind = MeshDraw::Kind;
 
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = sizeof(MeshDraw::Instance) / sizeof(Vector4);
+/// Vertices within one cell of this size are one corner.
+constexpr float kWeldDistance = 0.001f;
 constexpr float kChevronSlope = 0.6f;
 constexpr Vector4 kDefaultPatternColor{1.0f, 1.0f, 1.0f, 0.6f};
 /// So far above any mesh that a liquid is full.
@@ -26,6 +31,24 @@ void Point(GLuint attribute, int floats, int stride, std::size_t offset) {
 
 void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
+}
+
+/// The faces that meet at a sharp corner get one normal there, so that they stay joined when pushed out.
+std::vector<MeshVertex> Welded(std::span<const MeshVertex> vertices) {
+    const auto cornerOf = [](const MeshVertex& vertex) {
+        const Vector3 cell = vertex.position / kWeldDistance;
+        return std::tuple(RoundToInt(cell.x), RoundToInt(cell.y), RoundToInt(cell.z));
+    };
+    std::map<std::tuple<int, int, int>, Vector3> normals;
+    for (const MeshVertex& vertex : vertices) normals[cornerOf(vertex)] += vertex.normal;
+
+    std::vector<MeshVertex> welded(vertices.begin(), vertices.end());
+    for (MeshVertex& vertex : welded) {
+        // Back to back, two faces cancel out.
+        const Vector3 shared = Normalized(normals[cornerOf(vertex)]);
+        if (shared != Vector3()) vertex.normal = shared;
+    }
+    return welded;
 }
 
 void SetPattern(const ShaderProgram& program, const Material& material) {
@@ -49,9 +72,13 @@ void SetLevel(const ShaderProgram& program, const MeshDraw& draw) {
 
 } // namespace
 
-MeshPainter::Uploaded::Uploaded(const Mesh& mesh) {
+MeshPainter::Uploaded::Uploaded(const Mesh& mesh, bool isHull) {
     glBindVertexArray(layout.Name());
-    Fill(GL_ARRAY_BUFFER, vertices, mesh.ShadedVertices(), GL_STATIC_DRAW);
+    if (isHull) {
+        Fill<MeshVertex>(GL_ARRAY_BUFFER, vertices, Welded(mesh.ShadedVertices()), GL_STATIC_DRAW);
+    } else {
+        Fill(GL_ARRAY_BUFFER, vertices, mesh.ShadedVertices(), GL_STATIC_DRAW);
+    }
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.Indices(), GL_STATIC_DRAW);
     Point(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     Point(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
@@ -88,7 +115,7 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, DrawStats& stats) {
     for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
         for (end = first + 1; end < draws.size() && draws[first].BatchesWith(draws[end]);) ++end;
         Prepare(draws[first]);
-        DrawBatch(*draws[first].mesh, first, static_cast<int>(end - first), stats);
+        DrawBatch(draws[first], first, static_cast<int>(end - first), stats);
     }
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -117,8 +144,11 @@ void MeshPainter::Prepare(const MeshDraw& draw) const {
     }
 }
 
-void MeshPainter::DrawBatch(const Mesh& mesh, std::size_t firstInstance, int count, DrawStats& stats) {
-    glBindVertexArray(_uploaded.try_emplace(&mesh, mesh).first->second.layout.Name());
+void MeshPainter::DrawBatch(const MeshDraw& draw, std::size_t firstInstance, int count, DrawStats& stats) {
+    const Mesh& mesh = *draw.mesh;
+    const bool isHull = draw.kind == Kind::Outline;
+    glBindVertexArray(
+        (isHull ? _hulls : _uploaded).try_emplace(&mesh, mesh, isHull).first->second.layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Name());
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         Point(kFirstInstanceAttribute + i, 4, sizeof(MeshDraw::Instance),

@@ -23,7 +23,7 @@ public:
 
 private:
     struct Uploaded {
-        explicit Uploaded(const Mesh& mesh);
+        Uploaded(const Mesh& mesh, bool isHull);
 
         GlVertexArray layout;
         GlBuffer vertices;
@@ -31,7 +31,7 @@ private:
     };
 
     void Prepare(const MeshDraw& draw) const;
-    void DrawBatch(const Mesh& mesh, std::size_t firstInstance, int count, DrawStats& stats);
+    void DrawBatch(const MeshDraw& draw, std::size_t firstInstance, int count, DrawStats& stats);
 
     ShaderProgram _solid{"Mesh"};
     ShaderProgram _patterned{"Mesh", "PATTERNED"};
@@ -39,6 +39,8 @@ private:
     ShaderProgram _outline{"Mesh", "OUTLINE"};
     ShaderProgram _blended{"Mesh", "BLENDED"};
     std::unordered_map<const Mesh*, Uploaded> _uploaded;
+    /// The same meshes as outlines are drawn from them.
+    std::unordered_map<const Mesh*, Uploaded> _hulls;
     std::vector<MeshDraw::Instance> _instances;
     GlBuffer _instanceBuffer;
 };

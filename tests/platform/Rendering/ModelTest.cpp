@@ -76,10 +76,13 @@ TEST_F(ModelTest, ABadFileIsRefusedWithThePlaceOfItsFault) {
         {R"({"shapes": [{"polygon": [[1, 1], [1, 1], [1, 1]]}]})", "shapes[0].polygon"},
         {R"({"shapes": [{"model": "Nothing"}]})", R"(unknown model "Nothing")"},
         {R"({"shapes": [{"model": "Loop"}]})", "without end"},
+        {R"({"shapes": [{"model": "Crate", "palette": {"wod": "#000000"}}]})", "shapes[0].palette.wod"},
+        {R"({"base": "Crate", "palette": {"wood": "#000000", "wod": "#000000"}})", "test: palette.wod"},
         {R"({"parts": {"A": {"mirrorOf": "B"}}})", "A.mirrorOf"},
         {R"({"shapes": [{"group": [{"box": 1, "repeat": {"count": 256}}], "repeat": {"count": 256}}]})",
          "too many triangles"},
     };
+    WriteModel("Crate", R"({"palette": {"wood": "#B5703C"}, "shapes": [{"box": 1, "color": "wood"}]})");
     WriteModel("Loop", R"({"base": "Loop"})");
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { DataNode::Parse(fault.first, "test").As<Model>(); },

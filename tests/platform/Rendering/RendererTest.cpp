@@ -144,6 +144,17 @@ TEST_P(RendererTest, OutlinesShadowsAndParticlesShow) {
     EXPECT_THAT(ColorAt(kRight * 3.0f), Looks(kGreen));
 }
 
+TEST_P(RendererTest, AnOutlineClosesAroundSharpCorners) {
+    auto& outline = AddCube({}, Color::Hex(0xFF0000)).Object().Add<Outline>();
+    outline.color = Color::Hex(0x00FF00);
+    outline.width = 0.5f;
+    Draw();
+
+    EXPECT_THAT(ColorAt({}), Looks(kRed));
+    EXPECT_THAT(ColorAt({1.12f, 0.0f, -1.0f}), Looks(kGreen));
+    EXPECT_THAT(ColorAt({1.12f, 1.12f, -1.0f}), Looks(kGreen));
+}
+
 TEST_P(RendererTest, TextIsOutlinedAndHiddenBySolidsUnlessOnTop) {
     auto& text = CreateObject("Text").SetPosition(kForward * 5.0f).Add<WorldText>();
     text.SetText("8");
