@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path DefaultFolder() {
-    if (const char* folder = std::getenv("GLIMMERLANE_ASSETS")) return folder;
+    if (const char* folder = std::getenv("GLIMMERLANE_ASSETS"); folder && *folder) return folder;
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/glimmerlane";
 }

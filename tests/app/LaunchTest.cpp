@@ -82,6 +82,22 @@ TEST_F(LaunchTest, TheSplashLeadsToTheFirstLevelAndQuittingEndsTheSession) {
     EXPECT_EQ(ReadEvents(folder.Path(), "product", "SessionEnd").size(), 1U);
 }
 
+TEST_F(LaunchTest, AnInstalledGameRunsFromAnyFolderOnItsOwnData) {
+    const TempFolder prefix;
+    Process install({"cmake", "--install", BuildFolder(), "--prefix", prefix.Path()});
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+    const std::string installed = prefix.Path() / "bin/glimmerlane";
+
+    Launch(installed);
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+
+    std::filesystem::remove(prefix.Path() / "share/glimmerlane/pictures/AppIcon.svg");
+    Process damaged({installed, "--data-dir", folder.Path()}, Environment());
+    EXPECT_EQ(damaged.Wait(), 1);
+    EXPECT_THAT(damaged.Errors(), HasSubstr("data/pictures/AppIcon.svg"));
+}
+
 TEST_F(LaunchTest, ASecondInstanceIsRefusedAndTheFirstPlaysOn) {
     Launch();
     ExpectRefusal({}, {}, "already running");

@@ -8,9 +8,13 @@
 
 namespace Testing {
 
-/// The path of one of the built programs.
+inline std::filesystem::path BuildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+/// The path of one of the built programs. An absolute path stands for itself.
 inline std::string Program(std::string_view name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / name;
+    return BuildFolder() / "bin" / name;
 }
 
 /// A copy of the game's data that has lost one file, for GLIMMERLANE_ASSETS.

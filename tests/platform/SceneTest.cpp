@@ -1,6 +1,7 @@
 #include <map>
 
 #include "platform/Core/Event.h"
+#include "platform/Scene/SceneLoader.h"
 #include "platform/Scene/Singleton.h"
 #include "tests/support/EngineTest.h"
 
@@ -172,6 +173,7 @@ TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAndABrokenOneChangesNothing) {
     Scenes::Load("Extra", LoadMode::Additive);
     Frames();
     EXPECT_NE(FindWithTag("Extra"), nullptr);
+    EXPECT_FALSE(SceneLoader::HasFailed());
 
     bool isUnloaded = false;
     Scenes::Unload("Extra", [&] { isUnloaded = true; });
@@ -179,6 +181,7 @@ TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAndABrokenOneChangesNothing) {
     EXPECT_TRUE(isUnloaded);
     EXPECT_EQ(FindWithTag("Extra"), nullptr);
     EXPECT_TRUE(resident);
+    EXPECT_TRUE(SceneLoader::HasFailed());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("has no child \"missing\"")));
 }
 

@@ -17,6 +17,18 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
+/// While it lives, file permissions bind this process even if root started it.
+class Unprivileged {
+public:
+    Unprivileged() { EXPECT_TRUE(_user != 0 || seteuid(kNobody) == 0); }
+    ~Unprivileged() { EXPECT_EQ(seteuid(_user), 0); }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+
+    const uid_t _user = geteuid();
+};
+
 class StorageTest : public EngineTest {
 protected:
     void Restart() {
@@ -115,6 +127,29 @@ TEST_F(StorageTest, AFailingWriteIsReportedOnceAndMadeUpForLater) {
 
     Wait(2.0f);
     EXPECT_EQ(OnDisk(), (Prefs::Entries{{"level", 2}}));
+}
+
+TEST_F(StorageTest, AReadOnlyFolderGivesItsProgressAndIsLeftAsItWas) {
+    namespace fs = std::filesystem;
+    Prefs::SetInt("level", 7);
+    engine.reset();
+    for (const auto& file : fs::directory_iterator(folder.Path())) fs::permissions(file, fs::perms{0444});
+    fs::permissions(folder.Path(), fs::perms{0555});
+
+    {
+        const Unprivileged player;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("level"), 7);
+        Prefs::SetInt("level", 8);
+        Wait(5.0f);
+        EXPECT_EQ(Prefs::GetInt("level"), 8);
+        engine.reset();
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+
+    EXPECT_THAT(log.Lines(Log::Level::Warning), ElementsAre(HasSubstr("without a log file")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Progress cannot be saved")));
+    EXPECT_EQ(OnDisk(), (Prefs::Entries{{"level", 7}}));
 }
 
 TEST_F(StorageTest, ASecondInstanceIsRefused) {

@@ -1,9 +1,8 @@
 #include "tests/playtest/Arguments.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
+#include "platform/Text/Format.h"
 #include "tests/playtest/Driver.h"
 
 namespace Playtest {
@@ -18,20 +17,12 @@ std::string_view SkipBlanks(std::string_view text) {
     return start == std::string_view::npos || text[start] == '#' ? std::string_view() : text.substr(start);
 }
 
-std::optional<double> ToNumber(std::string_view word) {
-    if (word.starts_with('+')) word.remove_prefix(1);
-    double number = 0.0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
-
 } // namespace
 
 Arguments::Arguments(std::string_view line) : _rest(SkipBlanks(line)) {}
 
 bool Arguments::IsNumberNext() const {
-    return ToNumber(_rest.substr(0, _rest.find_first_of(kBlanks))).has_value();
+    return ParseDouble(_rest.substr(0, _rest.find_first_of(kBlanks))).has_value();
 }
 
 std::string Arguments::Word(std::string_view what) {
@@ -54,7 +45,7 @@ std::string Arguments::Text(std::string_view what) {
 
 double Arguments::Number(std::string_view what, double min, double max) {
     const std::string word = Word(what);
-    const std::optional<double> number = ToNumber(word);
+    const std::optional<double> number = ParseDouble(word);
     if (number && *number >= min && *number <= max) return *number;
     throw Failure(fmt::format("expected {} from {} to {}, not \"{}\"", what, min, max, word));
 }
