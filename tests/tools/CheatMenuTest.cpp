@@ -57,11 +57,12 @@ TEST_F(CheatMenuTest, EachLevelJumpClosesTheMenuAndOnlyAWinIsRecorded) {
 }
 
 TEST_F(CheatMenuTest, GrantsTakeWholeNumbersOnly) {
+    SetSave(R"({"TotalHeart": 10})");
     BootIntoMenu();
     Grant(" +500 ");
     Grant("-50");
     EXPECT_EQ(Prefs::GetFloat(MoneyManager::MONEY_KEY), 450.0f);
-    Play("expect text 450");
+    Play("expect text 450\n expect pref TotalHeart 460");
 
     for (const char* nonsense : {"", "lots", "1.5", "3000000000", "{0}"}) {
         Grant(nonsense);
