@@ -60,8 +60,9 @@ TEST_F(BottomBarTest, ALockedTabSaysWhyAndLeadsNowhere) {
     SetRemote(R"({"isXmas": 0})");
     Arrive(5);
     for (const auto& [tab, why] : {std::pair{"PetsTab", "Find a pet"}, {"WandsTab", "Reach a higher level"}, {"EventsTab", "No event right now"}}) {
-        game->Tap(tab);
-        game->UntilText(why, 5.0f);
+        OpenTab(tab);
+        EXPECT_TRUE(game->HasText(why)) << tab;
+        game->Wait(3.0f);
         EXPECT_TRUE(IsInState("LevelStartState")) << tab;
         EXPECT_EQ(Page(), 2) << tab;
     }

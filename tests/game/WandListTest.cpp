@@ -25,6 +25,7 @@ TEST_F(WandListTest, ListsTheLastWandFirstAndExplainsThoseOutOfReach) {
 
     TapInList("Wand8");
     game->UntilText("Reach Level 19 Open", 5.0f);
+    game->Wait(3.0f);
     TapInList("Wand9");
     game->UntilText("Progress More To Open", 5.0f);
     Play("expect no-text Stormcoil\n expect pref CHOOSEN_WAND_INDEX 0");
