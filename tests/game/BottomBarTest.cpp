@@ -37,8 +37,10 @@ TEST_F(BottomBarTest, EveryTabOpensItsScreenAndNoPressOnThemStartsTheRun) {
     The<PetManager>().SetPetAcquired(0);
     Reload();
     Heard<TappedToPlayEvent> starts;
-    for (const auto& [tab, state] : {std::pair{"ShopTab", "CustomizationState"}, {"PetsTab", "PetScreenState"},
-                                     {"WandsTab", "MainState"}, {"EventsTab", "CustomEventState"}}) {
+    for (const auto& [tab, state] : {std::pair{"ShopTab", "CustomizationState"},
+                                     {"PetsTab", "PetScreenState"},
+                                     {"WandsTab", "MainState"},
+                                     {"EventsTab", "CustomEventState"}}) {
         SCOPED_TRACE(tab);
         OpenTab(tab);
         EXPECT_TRUE(IsInState(state));
@@ -56,10 +58,13 @@ TEST_F(BottomBarTest, EveryTabOpensItsScreenAndNoPressOnThemStartsTheRun) {
 TEST_F(BottomBarTest, ALockedTabSaysWhyAndLeadsNowhere) {
     std::string wands = Assets::ReadFile("tables/Wands.json");
     const std::string firstLevel = R"("openAtLevel": 1,)";
-    data.Write("tables/Wands.json", wands.replace(wands.rfind(firstLevel), firstLevel.size(), R"("openAtLevel": 6,)"));
+    data.Write("tables/Wands.json",
+               wands.replace(wands.rfind(firstLevel), firstLevel.size(), R"("openAtLevel": 6,)"));
     SetRemote(R"({"isXmas": 0})");
     Arrive(5);
-    for (const auto& [tab, why] : {std::pair{"PetsTab", "Find a pet"}, {"WandsTab", "Reach a higher level"}, {"EventsTab", "No event right now"}}) {
+    for (const auto& [tab, why] : {std::pair{"PetsTab", "Find a pet"},
+                                   {"WandsTab", "Reach a higher level"},
+                                   {"EventsTab", "No event right now"}}) {
         OpenTab(tab);
         EXPECT_TRUE(game->HasText(why)) << tab;
         game->Wait(3.0f);
@@ -79,7 +84,8 @@ TEST_F(BottomBarTest, AFlingOrALongDragTurnsOnePageAndKeepsTheState) {
         float seconds;
         int page;
     };
-    for (const Case& swipe : {Case{-0.3f, 1.0f, 3}, {-0.2f, 0.08f, 4}, {-0.8f, 0.2f, 4}, {0.5f, 2.0f, 3}, {0.9f, 0.1f, 2}}) {
+    for (const Case& swipe :
+         {Case{-0.3f, 1.0f, 3}, {-0.2f, 0.08f, 4}, {-0.8f, 0.2f, 4}, {0.5f, 2.0f, 3}, {0.9f, 0.1f, 2}}) {
         Swipe(swipe.distance, swipe.seconds);
         EXPECT_EQ(Page(), swipe.page) << swipe.distance << " in " << swipe.seconds;
         EXPECT_TRUE(IsInState("MainState"));

@@ -17,7 +17,8 @@ namespace {
 class OffersTest : public MetaTest {
 protected:
     /// The offer must have just opened.
-    void CancelThenWatch(const std::string& offer, const std::string& placement, const std::function<bool()>& isGranted) {
+    void CancelThenWatch(const std::string& offer, const std::string& placement,
+                         const std::function<bool()>& isGranted) {
         Heard<RewardedRequestedEvent> requests;
         EXPECT_FALSE(game->CanTap("Decline" + offer));
         game->Tap("Take" + offer);
@@ -65,7 +66,8 @@ TEST_F(OffersTest, AWandIsOfferedOnTheFirstAndThirdLevelAfterItOpensUntilItIsTak
         ActiveLoader().LoadNextLevel();
     }
     Play("expect text Coralcrook");
-    CancelThenWatch("Wand", "Wand level Popup", [] { return Shooter().currentWand->wandName == "Coralcrook"; });
+    CancelThenWatch("Wand", "Wand level Popup",
+                    [] { return Shooter().currentWand->wandName == "Coralcrook"; });
     Reload();
     EXPECT_FALSE(game->CanTap("TakeWand"));
     Play("expect pref CHOOSEN_WAND_INDEX 10");
@@ -138,7 +140,8 @@ TEST_F(OffersTest, TheBossEggCompletesTheLevelOnceWhateverTheAnswerAndADuplicate
     Play("until LevelSuccessState 0\n expect pref PassedBossAmount 2");
     EXPECT_EQ(Hearts(), 100);
 
-    for (const Ref<Pet>& pet : The<PetManager>().pets) pet->SetIsTakenFromBoss(pet->petType == PetType::LEGENDARY);
+    for (const Ref<Pet>& pet : The<PetManager>().pets)
+        pet->SetIsTakenFromBoss(pet->petType == PetType::LEGENDARY);
     Reload();
     BeatBoss();
     Play("expect text DUPLICATE EGG\n expect text Turn It Into Hearts?");

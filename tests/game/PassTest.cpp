@@ -25,6 +25,10 @@ protected:
         return *Ref<Pet>(The<PetManager>().FindPet(gift.pet));
     }
 
+    static std::size_t PetsInRoom() {
+        return The<PetManager>().petsParent->Parent()->FindAllInChildren<Pet>(Inactive::Include).size();
+    }
+
     void ClaimTwice(std::string_view gift) {
         TapInList(gift);
         game->Wait(0.1f);
@@ -46,7 +50,11 @@ TEST_F(PassTest, TheBarRunsFromTheLastGiftReachedToTheNext) {
         float fill;
     };
     const auto& bar = The<ChristmasSliderUI>();
-    for (const Case& step : {Case{0, "Lv 0", "0/10", 0.0f}, {10, "Lv 1", "10/25", 0.0f}, {20, "Lv 2", "30/50", 0.2f}, {20, "Lv 3", "MAX", 1.0f}, {std::numeric_limits<int>::max(), "Lv 3", "MAX", 1.0f}}) {
+    for (const Case& step : {Case{0, "Lv 0", "0/10", 0.0f},
+                             {10, "Lv 1", "10/25", 0.0f},
+                             {20, "Lv 2", "30/50", 0.2f},
+                             {20, "Lv 3", "MAX", 1.0f},
+                             {std::numeric_limits<int>::max(), "Lv 3", "MAX", 1.0f}}) {
         Pass().AddCookie(step.added);
         game->Wait(0.3f);
         EXPECT_EQ(bar.battlePassLevelText->Text(), step.level);
@@ -71,9 +79,11 @@ TEST_F(PassTest, EachKindOfGiftIsGrantedOnceAndOnlyWhenItIsReached) {
 
     for (int level = 0; level < 2; ++level) {
         for (const char* gift : {"Gift10", "Gift1", "Gift2", "Gift3"}) ClaimTwice(gift);
-        Play("expect pref PlayerMoney 200\n expect pref TotalHeart 300\n expect pref skipIt 2\n expect pref Gift_Pet10 1");
+        Play(
+            "expect pref PlayerMoney 200\n expect pref TotalHeart 300\n expect pref skipIt 2\n expect pref "
+            "Gift_Flurry10 1");
         EXPECT_TRUE(PetOfThePass().IsAcquired());
-        EXPECT_EQ(The<PetManager>().petsParent->FindAllInChildren<Pet>(Inactive::Include).size(), 1U);
+        EXPECT_EQ(PetsInRoom(), 1U);
         Reload();
         OpenTab("EventsTab");
     }
@@ -87,14 +97,17 @@ TEST_F(PassTest, APetThatIsOwnedAlreadyPaysHeartsInsteadOfATwin) {
     OpenTab("EventsTab");
     ClaimTwice("Gift10");
     EXPECT_EQ(The<HeartManager>().CollectedHeartAmount(), 100 + PetOfThePass().DuplicateHearts());
-    EXPECT_EQ(The<PetManager>().petsParent->FindAllInChildren<Pet>(Inactive::Include).size(), 1U);
+    EXPECT_EQ(PetsInRoom(), 1U);
 }
 
 TEST_F(PassTest, TheCountdownReadsTheEndTimeAndThePassOutlivesIt) {
     setenv("TZ", "UTC", 1);
     SetSave(R"({"Collected_Cookie": 5})");
     Arrive(5);
-    for (const auto& [end, text] : {std::pair{"2026-01-10 15:08:00", "05d 03h 07m"}, {"2026-05-09", "123d 11h 59m"}, {"2026-01-05 11:00:00", "Event Ended"}, {"2030-13-45 10:00:00", "Event Ended"}}) {
+    for (const auto& [end, text] : {std::pair{"2026-01-10 15:08:00", "05d 03h 07m"},
+                                    {"2026-05-09", "123d 11h 59m"},
+                                    {"2026-01-05 11:00:00", "Event Ended"},
+                                    {"2030-13-45 10:00:00", "Event Ended"}}) {
         SetParameter("XmasEndTime", end);
         Reload();
         EXPECT_EQ(The<ChristmasTimerUI>().dateText->Text(), text) << end;
@@ -130,14 +143,17 @@ TEST_F(PassTest, CookiesAndSeasonalChestsAreThereOnlyWhileTheEventIsOnAndCookies
 }
 
 TEST(GiftTableTest, AWrongTableIsRefusedWithThePlaceInIt) {
-    const std::string first = R"([{"id": 1, "cookieCost": 10, "kind": "money", "name": "A", "icon": "icons/Coin"}, )";
-    for (const auto& [gift, complaint] : {
-             std::pair{R"("id": 2, "cookieCost": 20, "kind": "socks")", R"([1].kind: unknown gift "socks")"},
-             {R"("id": 2, "cookieCost": 10, "kind": "money")", "[1].cookieCost"},
-             {R"("id": 1, "cookieCost": 20, "kind": "money")", "[1].id"},
-             {R"("id": 2, "cookieCost": 20, "kind": "pet")", "pet"}}) {
-        const DataNode table = DataNode::Parse(first + R"({"name": "A", "icon": "icons/Coin", )" + gift + "}]", "Gifts.json");
-        EXPECT_THAT([&] { GiftTable().Read(table); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
+    const std::string first =
+        R"([{"id": 1, "cookieCost": 10, "kind": "money", "name": "A", "icon": "icons/Coin"}, )";
+    for (const auto& [gift, complaint] :
+         {std::pair{R"("id": 2, "cookieCost": 20, "kind": "socks")", R"([1].kind: unknown gift "socks")"},
+          {R"("id": 2, "cookieCost": 10, "kind": "money")", "[1].cookieCost"},
+          {R"("id": 1, "cookieCost": 20, "kind": "money")", "[1].id"},
+          {R"("id": 2, "cookieCost": 20, "kind": "pet")", "pet"}}) {
+        const DataNode table =
+            DataNode::Parse(first + R"({"name": "A", "icon": "icons/Coin", )" + gift + "}]", "Gifts.json");
+        EXPECT_THAT([&] { GiftTable().Read(table); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
     }
 }
 

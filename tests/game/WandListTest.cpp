@@ -48,7 +48,8 @@ TEST_F(WandListTest, OnlyAWatchedAdvertUnlocksAWandWhichTheShooterThenFires) {
 
 TEST_F(WandListTest, TheEquippedWandTogglesTheStatsAndAnotherKeepsThemOpen) {
     EXPECT_EQ(StatsScale(), 0.0f);
-    for (const auto& [wand, scale] : {std::pair{"Wand0", 1.0f}, {"Wand0", 0.0f}, {"Wand1", 1.0f}, {"Wand0", 1.0f}, {"Wand0", 0.0f}}) {
+    for (const auto& [wand, scale] :
+         {std::pair{"Wand0", 1.0f}, {"Wand0", 0.0f}, {"Wand1", 1.0f}, {"Wand0", 1.0f}, {"Wand0", 0.0f}}) {
         TapInList(wand);
         game->Wait(0.5f);
         EXPECT_NEAR(StatsScale(), scale, 1e-4f) << wand;

@@ -54,7 +54,9 @@ bool BuyUpgrade(Driver& game) {
 bool AnswerScreens(Driver& game, bool watchesAdverts) {
     const bool canWatch = watchesAdverts && HasRewardedAd();
     const std::vector<std::string> buttons = game.Buttons();
-    const auto tap = [&](std::string_view name) { return std::ranges::count(buttons, name) > 0 && TapIfThere(game, name); };
+    const auto tap = [&](std::string_view name) {
+        return std::ranges::count(buttons, name) > 0 && TapIfThere(game, name);
+    };
     return std::ranges::any_of(kQuestions, [&](const Question& question) {
         return (canWatch && tap(question.withAdvert)) || tap(question.without);
     });
