@@ -2,6 +2,7 @@
 
 #include "content/Kit/Kit.h"
 #include "framework/SplashScreen/SplashScreenController.h"
+#include "platform/Rendering/ArtPreloader.h"
 
 namespace Content {
 
@@ -23,6 +24,7 @@ void BuildSplashScene(SceneObject& root) {
     auto& opacity = logo.Add<PanelGroup>();
     opacity.color.a = 0.0f;
     canvas.Add<SplashScreenController>().logo = opacity;
+    canvas.Add<ArtPreloader>();
 }
 
 } // namespace Content

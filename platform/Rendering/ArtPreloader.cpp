@@ -1,0 +1,41 @@
+#include "platform/Rendering/ArtPreloader.h"
+
+#include "platform/Data/Assets.h"
+#include "platform/Diagnostics/Guard.h"
+#include "platform/Rendering/Model.h"
+
+namespace Platform {
+namespace {
+
+/// A count rather than a time, so that play does not depend on the machine's speed.
+constexpr int kFilesPerFrame = 3;
+
+Routine LoadFolder(std::string folder, void (*load)(const std::string& name)) {
+    int loaded = 0;
+    for (const std::string& name : Assets::List(folder, ".json")) {
+        if (loaded++ % kFilesPerFrame == 0) co_await NextFrame();
+        Guarded([&] { load(folder + "/" + name); });
+    }
+}
+
+void LoadModel(const std::string& name) {
+    Assets::Load<Model>(name);
+}
+
+void Parse(const std::string& name) {
+    Assets::Json(name);
+}
+
+} // namespace
+
+void ArtPreloader::OnFirstFrame() {
+    StartRoutine(Preload());
+}
+
+Routine ArtPreloader::Preload() {
+    co_await LoadFolder("models", LoadModel);
+    co_await LoadFolder("effects", Parse);
+    co_await LoadFolder("animations", Parse);
+}
+
+} // namespace Platform
