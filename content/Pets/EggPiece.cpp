@@ -13,6 +13,8 @@ namespace {
 /// The shares of health below which the shell shows its first and its second crack.
 constexpr float kFirstCrack = 0.75f;
 constexpr float kSecondCrack = 0.4f;
+/// The pet that comes out stands where the egg stood, and must show above the rim.
+constexpr float kNestHeight = 0.35f;
 
 Egg& AddShell(SceneObject& look, Obstacle& obstacle, std::string_view model) {
     SceneObject& shell = AddModel(look, model);
@@ -38,7 +40,7 @@ void BuildEgg(SceneObject& piece, const DataNode& data) {
     Obstacle& obstacle = AddObstacle(piece, HealthOf(data), {2.6f, 4.0f, 2.4f});
     obstacle.SetDestroyOnDieFalse();
     AddModel(piece, "pets/eggs/Nest").Add<BlobShadow>(1.6f);
-    SceneObject& look = piece.AddChild("Look");
+    SceneObject& look = piece.AddChild("Look", kUp * kNestHeight);
 
     auto& nest = piece.Add<EggParent>();
     nest.pet = pet;

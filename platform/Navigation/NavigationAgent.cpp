@@ -10,6 +10,8 @@ constexpr float kReach = 10.0f;
 constexpr float kFallAcceleration = 30.0f;
 /// A way's first corner this near is where the agent already stands.
 constexpr float kUnderfoot = 0.05f;
+/// Times the room that two agents need: how far one stops from another that stands on its goal.
+constexpr float kPoliteDistance = 1.2f;
 
 Roster<NavigationAgent> agents;
 
@@ -99,6 +101,7 @@ void NavigationAgent::Update(float delta) {
 }
 
 Vector3 NavigationAgent::Walk(Vector3 position, float delta) {
+    if (IsGoalTaken(position)) _corners = {position};
     const float remaining = RemainingDistance();
     if (remaining <= stoppingDistance) {
         _pace = 0.0f;
@@ -123,6 +126,19 @@ Vector3 NavigationAgent::Walk(Vector3 position, float delta) {
     Object().SetPosition(_surface->Mesh()->NearestPoint(next + aside * stride, radius).value_or(next));
     Plan();
     return Object().Position();
+}
+
+bool NavigationAgent::IsGoalTaken(Vector3 position) const {
+    bool isTaken = false;
+    agents.ForEach([&](const NavigationAgent& other) {
+        const Vector3 there = other.Object().Position();
+        const float room = radius + other.radius;
+        const float apart = glm::distance(there, position);
+        // One that is too close already walks on, or two on one spot would never part.
+        isTaken |= &other != this && other._corners.empty() && glm::distance(there, _corners.front()) < room &&
+                   apart > room && apart < room * kPoliteDistance;
+    });
+    return isTaken;
 }
 
 Vector3 NavigationAgent::Sidestep(Vector3 position, Vector3 heading) const {

@@ -5,7 +5,7 @@
 namespace Platform {
 
 /// Walks its object over a navigation surface to a destination, facing its way and stepping around other
-/// agents. While something else moves the object, as a finger does, it lets go; then it walks on from there.
+/// agents, or stopping short of one that stands there. While something else moves the object, as a finger does, it lets go; then it walks on from there.
 class NavigationAgent final : public Component {
 public:
     float speed = 3.5f;
@@ -40,6 +40,7 @@ private:
     void Plan();
     void Update(float delta);
     Vector3 Walk(Vector3 position, float delta);
+    bool IsGoalTaken(Vector3 position) const;
     Vector3 Sidestep(Vector3 position, Vector3 heading) const;
 
     Ref<NavigationSurface> _surface;

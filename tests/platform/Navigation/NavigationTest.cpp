@@ -63,6 +63,16 @@ TEST_F(NavigationTest, AnAgentWalksAroundFurnitureAndOtherAgents) {
     EXPECT_GT(glm::dot(south.Object().Forward(), -kForward), 0.9f);
 }
 
+TEST_F(NavigationTest, AnAgentStopsShortOfOneThatStandsOnItsGoal) {
+    const Vector3 taken(4.5f, 0.0f, 3.0f);
+    Pet(taken);
+    NavigationAgent& late = Pet({4.5f, 0.0f, -3.0f});
+    late.SetDestination(taken);
+    for (int frame = 0; frame < 300; ++frame) Frames();
+    EXPECT_NEAR(glm::distance(late.Object().Position(), taken), 2.2f * late.radius, 0.2f);
+    EXPECT_LE(late.RemainingDistance(), late.stoppingDistance);
+}
+
 TEST_F(NavigationTest, AnAgentYieldsToAFingerAndWalksBackWhenDropped) {
     NavigationAgent& pet = Pet({4.0f, 0.0f, 0.0f});
     pet.SetDestination({4.0f, 0.0f, 4.0f});
