@@ -135,8 +135,9 @@ bool NavigationAgent::IsGoalTaken(Vector3 position) const {
         const float room = radius + other.radius;
         const float apart = glm::distance(there, position);
         // One that is too close already walks on, or two on one spot would never part.
-        isTaken |= &other != this && other._corners.empty() && glm::distance(there, _corners.front()) < room &&
-                   apart > room && apart < room * kPoliteDistance;
+        isTaken |= &other != this && other._corners.empty() &&
+                   glm::distance(there, _corners.front()) < room && apart > room &&
+                   apart < room * kPoliteDistance;
     });
     return isTaken;
 }

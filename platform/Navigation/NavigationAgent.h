@@ -5,7 +5,8 @@
 namespace Platform {
 
 /// Walks its object over a navigation surface to a destination, facing its way and stepping around other
-/// agents, or stopping short of one that stands there. While something else moves the object, as a finger does, it lets go; then it walks on from there.
+/// agents, or stopping short of one that stands there. While something else moves the object, as a finger
+/// does, it lets go; then it walks on from there.
 class NavigationAgent final : public Component {
 public:
     float speed = 3.5f;
