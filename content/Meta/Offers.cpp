@@ -21,6 +21,9 @@ using namespace Kit;
 
 const Vector2 kFrameSize{450.0f, 600.0f};
 constexpr float kStageHeight = 310.0f;
+constexpr float kDimming = 0.82f;
+/// Seconds in which every offer has shrunk away.
+constexpr float kShrinkTime = 0.25f;
 
 struct OfferLook {
     /// Its buttons are "Take<name>" and "Decline<name>".
@@ -31,23 +34,35 @@ struct OfferLook {
 };
 
 struct OfferParts {
-    /// Holds everything, and is active only while the offer is open or shrinks.
-    SceneObject& frame;
     SceneObject& stage;
     Image& prize;
     Label& title;
     Label& headline;
     Label& note;
+    Label& action;
 };
+
+/// Until it has shrunk away, that is, so that a double tap does not reach what lies below.
+void ShowWhileOpen(RewardOffer& offer, SceneObject& object) {
+    object.SetActive(false);
+    offer.onHandled.Add(object, [&offer, &object](bool open) {
+        if (open) {
+            object.SetActive(true);
+        } else {
+            offer.CallAfter(kShrinkTime, [&object] { object.SetActive(false); });
+        }
+    });
+}
 
 /// Fills `panel`, which the offer scales from nothing to `openScale`.
 OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook& look,
                          const Callback<>& celebrate, float openScale = 1.0f) {
     panel.SetLocalScale(0.0f);
     SceneObject& frame = AddPanel(panel, "Frame", Center(kFrameSize, {0, 56})).Object();
-    frame.SetLocalScale(1.0f / openScale).SetActive(false);
+    frame.SetLocalScale(1.0f / openScale);
     SceneObject& stage = AddStage(frame, TopStrip(kStageHeight, 48, 22), look.stage);
     Image& prize = AddShowcase(stage, Center({260, 260}), {});
+    PopIn(*prize.Object().Parent(), 0.45f);
     Label& title = AddRibbon(frame, look.title, At({0.5f, 1}, {330, 72}));
     Label& headline = AddLabel(frame, "", TopStrip(46, kStageHeight + 58.0f, 24), 36.0f, kGold);
     Label& note = AddNote(frame, "", TopStrip(58, kStageHeight + 106.0f, 30), 22.0f);
@@ -58,25 +73,21 @@ OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook
     take.button.onClick.Add(offer, &RewardOffer::OnWatchAdClicked);
     const ButtonParts decline =
         AddQuietButton(frame, fmt::format("Decline{}", look.name), Bottom({200, 52}, {0, -72}));
+    decline.body.color = kDusk;
     decline.button.onClick.Add(offer, &RewardOffer::OnNoThanksClikced);
     offer.noThanksButton = FadeIn(decline.object).SetActive(false);
 
     offer.onGranted.Add(celebrate);
-    offer.onHandled.Add(frame, [&frame, &offer](bool open) {
-        constexpr float kShrinkTime = 0.2f;
-        if (open) {
-            frame.SetActive(true);
-            Audio::Play(Sound("PopUp"));
-        } else {
-            offer.CallAfter(kShrinkTime, [&frame] { frame.SetActive(false); });
-        }
+    ShowWhileOpen(offer, frame);
+    offer.onHandled.Add([](bool open) {
+        if (open) Audio::Play(Sound("PopUp"));
     });
-    return {frame, stage, prize, title, headline, note};
+    return {stage, prize, title, headline, note, take.label};
 }
 
 template <class T>
 T& AddStartOffer(SceneObject& parent, std::string name) {
-    Image& backdrop = AddBackdrop(AddCanvas(parent, std::move(name), Order::kPopup));
+    Image& backdrop = AddBackdrop(AddCanvas(parent, std::move(name), Order::kPopup), kDimming);
     backdrop.SetEnabled(false);
     T& offer = backdrop.Object().Add<T>();
     offer.popup = AddElement(backdrop.Object(), "Popup");
@@ -125,9 +136,9 @@ void AddBottleButton(LevelParts& level, SceneObject& host, const Callback<>& cel
 template <class T>
 std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look,
                                       const Callback<>& celebrate) {
-    SceneObject& backdrop = AddBackdrop(canvas).Object().SetActive(false);
+    SceneObject& backdrop = AddBackdrop(canvas, kDimming).Object();
     T& offer = AddElement(canvas, "Popup").template Add<T>();
-    offer.onHandled.Add(backdrop, [&backdrop](bool open) { backdrop.SetActive(open); });
+    ShowWhileOpen(offer, backdrop);
     const OfferParts parts = AddOfferFrame(offer.Object(), offer, look, celebrate, T::kOpenScale);
     offer.headerText = parts.title;
     offer.messageText = parts.headline;
@@ -137,10 +148,10 @@ std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look
         Pulse(AddIcon(parts.stage, Icons::kHeart, Center({130, 130}, {100, -70})).Object()).SetActive(false);
     Label& duplicate = AddTag(parts.stage, "Already yours", TopLeft({170, 36}, {12, -14}), kPink);
     offer.duplicateInfo = duplicate.Object().Parent()->SetActive(false);
-    offer.onHandled.Add(offer, [&offer, &note = parts.note] {
-        if (offer.duplicateInfo->IsActiveSelf())
-            note.SetText(
-                Format("Get {0} hearts to raise your pets with.", offer.OfferedPet()->DuplicateHearts()));
+    offer.onHandled.Add(offer, [&offer, parts] {
+        if (!offer.duplicateInfo->IsActiveSelf()) return;
+        parts.note.SetText(Format("Swap it for {0} hearts, and make your pets stronger.", offer.OfferedPet()->DuplicateHearts()));
+        parts.action.SetText("Get hearts");
     });
     return {offer, parts};
 }

@@ -24,8 +24,13 @@ constexpr Color kPassColor = Color::Hex(0xC2405A);
 constexpr Color kPine = Color::Hex(0x1F8A66);
 constexpr float kHeaderHeight = 204.0f;
 constexpr float kGiftHeight = 182.0f;
+constexpr float kGrandGiftHeight = 236.0f;
 constexpr float kGiftGap = 10.0f;
 constexpr std::size_t kGiftsInRow = 3;
+
+float HeightOf(bool isGrand) {
+    return isGrand ? kGrandGiftHeight : kGiftHeight;
+}
 
 void AddAdvertCookies(SceneObject& header, ChristmasEventManager& pass, const Ref<SceneObject>& target) {
     const ButtonParts parts = AddAdvertButton(header, "WatchForCookies", BottomRight({170, 60}, {-14, 14}),
@@ -83,10 +88,16 @@ void AddFooters(ChristmasItemFrame& frame, SceneObject& card) {
     AddIcon(card, Icons::kLock, TopRight({32, 32}, {-9, -9})).Object().SetName("Lock");
 }
 
+void AddGrandCaptions(SceneObject& card) {
+    AddLabel(card, "Grand\nprize", At({0.17f, 0.55f}, {130, 90}), 36.0f, kGold);
+    Wiggle(AddIcon(card, Icons::kCrown, At({0.83f, 0.55f}, {84, 84})).Object());
+    AddSparkles(card, Fill(30), kGold);
+}
+
 /// A gift with a row to itself is the pass's grand prize.
 ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const Callback<>& celebrate) {
     SceneObject& object =
-        AddElement(row, fmt::format("Gift{}", id), Sized(0, isGrand ? kGiftHeight * 1.3f : kGiftHeight));
+        AddElement(row, fmt::format("Gift{}", id), Sized(0, HeightOf(isGrand)));
     SceneObject& holder = AddElement(object, "Holder");
     SceneObject& card = AddCard(holder, "Card", Fill()).Object();
     auto& frame = object.Add<ChristmasItemFrame>();
@@ -94,12 +105,12 @@ ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const C
 
     const float size = isGrand ? 170.0f : 88.0f;
     SceneObject& prize = AddElement(card, "Prize", Top(Vector2(size), {0, isGrand ? -8.0f : -16.0f}));
+    if (isGrand) AddGlow(prize, Fill(-36), kOrange);
     AddRays(prize, Fill(-32), kWhite);
     frame.icon = AddIcon(prize, {}, Fill());
     frame.amountText = AddLabel(card, "", BottomStrip(34, 56, 10), 28.0f);
-    frame.levelText = AddTag(card, "", TopLeft({36, 32}, {9, 9 - 18}), kPine);
-    if (isGrand)
-        AddLabel(card, "Grand prize", TopLeft({120, 32}, {52, -9}), 22.0f, kGold, TextAlignment::Left);
+    frame.levelText = AddTag(card, "", TopLeft({38, 32}, {9, -9}), kPine);
+    if (isGrand) AddGrandCaptions(card);
     AddFooters(frame, card);
     frame.animator = holder.Add<Animator>("screens/GiftFrame");
 
@@ -126,7 +137,7 @@ void AddGifts(SceneObject& room, const ChristmasEventManager& pass, const Callba
     for (std::size_t first = 0; first < count; first += kGiftsInRow) {
         const bool isGrand = first + 1 == count;
         SceneObject& row =
-            AddRow(list.content, "Row", Sized(0, isGrand ? kGiftHeight * 1.3f : kGiftHeight), kGiftGap);
+            AddRow(list.content, "Row", Sized(0, HeightOf(isGrand)), kGiftGap);
         row.Get<Layout>().sharesLength = true;
         for (std::size_t i = first; i < std::min(first + kGiftsInRow, count); ++i)
             generator.itemFrames.emplace_back(AddGiftFrame(row, pass.eventGifts[i]->id, isGrand, celebrate));

@@ -1,7 +1,11 @@
 #include "tests/playtest/AutoplayTabs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/Core/Adverts.h"
 #include "game/CustomEventSystem/ChristmasEventManager.h"
+#include "game/Gameplay/Pets/PetManager.h"
 #include "game/Gameplay/Wand/WandManager.h"
 #include "tests/playtest/AutoplayScreens.h"
 #include "tests/playtest/Flow.h"
@@ -37,12 +41,24 @@ void EquipBestWand(Driver& game, bool watchesAdverts) {
     }
 }
 
+/// A drag that misses the wandering pet is made up for before the next run.
+void DeployBestPet(Driver& game) {
+    const PetManager& pets = PetManager::Instance();
+    const std::vector<Pet*> idle = pets.petsParent->FindAllInChildren<Pet>(Inactive::Include);
+    if (idle.empty() || !pets.IsAnyPetCollected()) return;
+    const Pet& best = *std::ranges::max(idle, {}, &Pet::PetDps);
+    if (pets.chosenPet && pets.chosenPet->PetDps() >= best.PetDps()) return;
+    OpenTab(game, "PetsTab");
+    if (game.CanTap(best.Object().Name())) game.Drag(best.Object().Name(), "SummonArea");
+}
+
 } // namespace
 
 void VisitTabs(Driver& game, bool watchesAdverts) {
     if (!game.CanTap("HomeTab")) return;
     ClaimGifts(game);
     EquipBestWand(game, watchesAdverts);
+    DeployBestPet(game);
     if (!IsInState("LevelStartState")) OpenTab(game, "HomeTab");
 }
 

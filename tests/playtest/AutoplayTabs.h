@@ -6,7 +6,8 @@
 
 namespace Playtest {
 
-/// From the start screen and back to it: claims the gifts that are open, and equips the best wand to be had.
+/// From the start screen and back to it: claims the gifts that are open, equips the best wand to be had and
+/// takes the strongest pet along.
 void VisitTabs(Driver& game, bool watchesAdverts);
 
 /// Taps a tab of the bottom bar, and waits until its page has slid in.
