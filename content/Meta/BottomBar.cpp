@@ -165,7 +165,7 @@ BottomBar AddBottomBar(LevelParts& level, SceneObject& host) {
     pages.NavBtn = navigation;
     AddMarkers(host, bar);
 
-    AddDoorToTab(bar, ButtonType::Pet, "Your friends are waiting", "Visit");
+    AddDoorToTab(bar, ButtonType::Pet, "Where your pets live", "Visit");
     AddDoorToTab(bar, ButtonType::Home, "Ready for the road?", "Let's go");
     for (const Ref<ClickBtnBottomMenu>& tab : bar.tabs)
         tab->onSwitched.Add(*tab, [bar, type = tab->buttonType] { OpenOnlyDoorOf(bar, type); });

@@ -16,7 +16,8 @@ namespace Content {
 SceneObject& AddMetaPage(SceneObject& parent, std::string title, Color color);
 
 /// A prize of that size, afloat on turning rays. Returns its picture.
-Image& AddShowcase(SceneObject& parent, const Kit::Place& place, Sprite prize, Color rays = Color::Hex(0xFFEE9E));
+Image& AddShowcase(SceneObject& parent, const Kit::Place& place, Sprite prize,
+                   Color rays = Color::Hex(0xFFEE9E));
 
 /// A rounded window on a showcase, which cuts its rays off.
 SceneObject& AddStage(SceneObject& parent, const Kit::Place& place, Color color = Kit::kDusk);

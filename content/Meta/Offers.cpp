@@ -150,7 +150,8 @@ std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look
     offer.duplicateInfo = duplicate.Object().Parent()->SetActive(false);
     offer.onHandled.Add(offer, [&offer, parts] {
         if (!offer.duplicateInfo->IsActiveSelf()) return;
-        parts.note.SetText(Format("Swap it for {0} hearts, and make your pets stronger.", offer.OfferedPet()->DuplicateHearts()));
+        parts.note.SetText(Format("Swap it for {0} hearts, and make your pets stronger.",
+                                  offer.OfferedPet()->DuplicateHearts()));
         parts.action.SetText("Get hearts");
     });
     return {offer, parts};

@@ -96,8 +96,7 @@ void AddGrandCaptions(SceneObject& card) {
 
 /// A gift with a row to itself is the pass's grand prize.
 ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const Callback<>& celebrate) {
-    SceneObject& object =
-        AddElement(row, fmt::format("Gift{}", id), Sized(0, HeightOf(isGrand)));
+    SceneObject& object = AddElement(row, fmt::format("Gift{}", id), Sized(0, HeightOf(isGrand)));
     SceneObject& holder = AddElement(object, "Holder");
     SceneObject& card = AddCard(holder, "Card", Fill()).Object();
     auto& frame = object.Add<ChristmasItemFrame>();
@@ -136,8 +135,7 @@ void AddGifts(SceneObject& room, const ChristmasEventManager& pass, const Callba
     const std::size_t count = pass.eventGifts.size();
     for (std::size_t first = 0; first < count; first += kGiftsInRow) {
         const bool isGrand = first + 1 == count;
-        SceneObject& row =
-            AddRow(list.content, "Row", Sized(0, HeightOf(isGrand)), kGiftGap);
+        SceneObject& row = AddRow(list.content, "Row", Sized(0, HeightOf(isGrand)), kGiftGap);
         row.Get<Layout>().sharesLength = true;
         for (std::size_t i = first; i < std::min(first + kGiftsInRow, count); ++i)
             generator.itemFrames.emplace_back(AddGiftFrame(row, pass.eventGifts[i]->id, isGrand, celebrate));

@@ -23,6 +23,7 @@ constexpr float kEntryGap = 10.0f;
 /// The strip left of the cards, in which a line joins the wands.
 constexpr float kRailWidth = 84.0f;
 constexpr Color kCardColor = Color::Hex(0x7C6BE0);
+constexpr Color kEquippedColor = Color::Hex(0x2E7FE0);
 
 SceneObject& AddMark(SceneObject& card, const char* name) {
     return AddElement(card, name).SetActive(false);
@@ -45,9 +46,8 @@ void AddMarks(WandItemButton& entry, SceneObject& card) {
     AddSign(*entry.equipMark, kBlue, Icons::kArrowUp, "Equip");
 
     entry.equippedMark = AddMark(card, "EquippedMark");
-    AddPatch(*entry.equippedMark, "Rim", Fill(kOutline), kGold.WithAlpha(0.0f)).shape = {
-        .cornerRadius = 17.0f, .borderWidth = 5.0f, .borderColor = kGold};
-    AddRays(*entry.equippedMark, Left({150, 150}, {3, 2}));
+    AddCard(*entry.equippedMark, "Highlight", Fill(), kEquippedColor);
+    AddRays(*entry.equippedMark, Left({150, 150}, {3, 2}), kCream);
     AddSign(*entry.equippedMark, kGreen, Icons::kCheck, "Equipped");
 }
 
@@ -118,9 +118,9 @@ void AddStatsPanel(SceneObject& room, const Callback<>& celebrate) {
     AddNote(hint, "Tap a wand to equip it and see its power.", Fill(190, 84, 16, 30), 22.0f, kCream);
 
     SceneObject& panel = AddElement(room, "WandStats", place);
-    SceneObject& stage = AddStage(panel, Fill(), Color::Hex(0x2E7FE0));
+    SceneObject& stage = AddStage(panel, Fill(), kEquippedColor);
     auto& stats = panel.Add<WandStatsUI>();
-    stats.wandImage = AddShowcase(stage, Left({164, 164}, {18, 0}), {});
+    stats.wandImage = AddShowcase(stage, Left({156, 156}, {14, 0}), {});
     stats.wandNameText = AddLabel(stage, "", Fill(210, 10, 16, 124), 36.0f, kGold, TextAlignment::Left);
     stats.statsText = AddLabel(stage, "", Fill(250, 62, 16, 14), 27.0f, kWhite, TextAlignment::Left);
     for (float y = 10.0f; const Sprite& icon : {Icons::kDamage, Icons::kRange, Icons::kFireRate}) {
