@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "content/Layers.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Tables.h"

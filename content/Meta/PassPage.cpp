@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <fmt/format.h>
+
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
 #include "content/Level/Tables.h"

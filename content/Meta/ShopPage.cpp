@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "content/Level/Effects.h"
 #include "content/Meta/MetaKit.h"
 #include "content/Tools/DeveloperTools.h"

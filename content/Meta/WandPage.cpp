@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
 #include "content/Meta/MetaKit.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "framework/EventBus/EventBus.h"
 #include "framework/InterfaceBus/InterfaceBus.h"
 #include "framework/Packages/TalvaneOpsSDK/AdEvents.h"

@@ -1,5 +1,7 @@
 #include "content/Level/Scenery/SceneryTable.h"
 
+#include <fmt/format.h>
+
 namespace Content {
 
 void SceneryProp::Read(const DataNode& node) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "content/Kit/Kit.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "content/Kit/Kit.h"
 #include "content/Level/Effects.h"
 #include "framework/Packages/TalvaneOpsSDK/MessageEvents.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "framework/Core/AnyValue.h"
 #include "framework/GameParameters/GameParameterTable.h"
 #include "framework/InterfaceBus/InterfaceBus.h"
