@@ -22,7 +22,7 @@ Camera* Camera::Main() {
 }
 
 Matrix4 Camera::ViewMatrix() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Eye());
+    return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().DrawnPosition());
 }
 
 Matrix4 Camera::ProjectionMatrix() const {
@@ -31,14 +31,14 @@ Matrix4 Camera::ProjectionMatrix() const {
 }
 
 std::optional<Vector2> Camera::WorldToScreen(Vector3 point) const {
-    const Vector3 seen = glm::conjugate(Object().Rotation()) * (point - Eye());
+    const Vector3 seen = glm::conjugate(Object().Rotation()) * (point - Object().DrawnPosition());
     if (!(seen.z > 0.0f)) return std::nullopt;
     return (Vector2(seen) / (HalfExtent() * seen.z) + 1.0f) * 0.5f * Screen::Size();
 }
 
 Ray Camera::ScreenPointToRay(Vector2 point) const {
     const Vector2 slope = (point / Screen::Size() * 2.0f - 1.0f) * HalfExtent();
-    return {Eye(), Object().Rotation() * glm::normalize(Vector3(slope, 1.0f))};
+    return {Object().DrawnPosition(), Object().Rotation() * glm::normalize(Vector3(slope, 1.0f))};
 }
 
 void Camera::UpdateAll(float delta) {
@@ -103,10 +103,6 @@ Vector2 Camera::HalfExtent() const {
     const float height =
         std::tan(glm::radians(fieldOfView) * 0.5f) * std::max(1.0f, kReferenceAspect / aspect);
     return {height * aspect, height};
-}
-
-Vector3 Camera::Eye() const {
-    return Object().Position() + Object().DrawOffset();
 }
 
 } // namespace Platform

@@ -50,7 +50,6 @@ private:
     void Track(VirtualCamera* live, float delta);
     /// Half the view's width and height at a distance of one unit.
     Vector2 HalfExtent() const;
-    Vector3 Eye() const;
 
     Roster<Camera>::Seat _seat;
     Ref<VirtualCamera> _live;

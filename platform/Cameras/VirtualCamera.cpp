@@ -28,7 +28,7 @@ void VirtualCamera::OnDisabled() {
 
 void VirtualCamera::Update(float delta) {
     if (follow) {
-        Vector3 position = follow->Position() + follow->DrawOffset() + followOffset;
+        Vector3 position = follow->DrawnPosition() + followOffset;
         const Vector3 lag = Object().Position() - position;
         for (int axis = 0; axis < 3; ++axis) {
             if (_hasRun && damping[axis] > 0.0f && std::isfinite(lag[axis])) {
@@ -37,7 +37,7 @@ void VirtualCamera::Update(float delta) {
         }
         Object().SetPosition(position);
     }
-    if (lookAt) Object().LookAt(lookAt->Position() + lookAt->DrawOffset());
+    if (lookAt) Object().LookAt(lookAt->DrawnPosition());
     _hasRun |= delta > 0.0f;
 }
 

@@ -17,12 +17,6 @@ constexpr float kReach = 200.0f;
 /// The search for a drop area starts this far above the object, which may stand inside the area.
 constexpr float kDropHeight = 20.0f;
 
-template <class T>
-T* FindEnabled(const SceneObject& object) {
-    T* component = object.Find<T>();
-    return component && component->IsEnabled() ? component : nullptr;
-}
-
 } // namespace
 
 void FingerPicker::OnEnabled() {
@@ -47,19 +41,19 @@ void FingerPicker::OnPointer(const PointerInput& pointer) {
         Cancel();
     } else if (pointer.phase == PointerInput::Phase::Up) {
         Drop(pointer);
-    } else if (auto* mover = FindEnabled<DragMover>(_selected->Object())) {
+    } else if (auto* mover = _selected->Object().FindEnabled<DragMover>()) {
         mover->Follow(ray);
     }
 }
 
 void FingerPicker::Select(const PointerInput& pointer, Ray ray) {
     for (const RaycastHit& hit : Physics::RaycastAll(ray, kReach, layers)) {
-        _selected = FindEnabled<FingerSelectable>(hit.collider->Object());
+        _selected = hit.collider->Object().FindEnabled<FingerSelectable>();
         if (!_selected) continue;
         _pointerId = pointer.pointerId;
         // Before looking for the mover, which a listener may switch on.
         _selected->onSelected();
-        if (auto* mover = _selected ? FindEnabled<DragMover>(_selected->Object()) : nullptr) {
+        if (auto* mover = _selected ? _selected->Object().FindEnabled<DragMover>() : nullptr) {
             mover->Grab(hit.point);
         }
         return;
@@ -71,11 +65,11 @@ void FingerPicker::Drop(const PointerInput& pointer) {
     SceneObject& object = selected->Object();
     if (auto* mover = object.Find<DragMover>()) mover->Release();
     selected->onDeselected();
-    if (!selected || !FindEnabled<Droppable>(object)) return;
+    if (!selected || !object.FindEnabled<Droppable>()) return;
 
     const Ray down{object.Position() + kUp * kDropHeight, -kUp};
     for (const RaycastHit& hit : Physics::RaycastAll(down, kReach, layers)) {
-        if (const auto* area = FindEnabled<DropArea>(hit.collider->Object())) {
+        if (const auto* area = hit.collider->Object().FindEnabled<DropArea>()) {
             return area->onDropped(object, pointer);
         }
     }

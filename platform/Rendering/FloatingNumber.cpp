@@ -27,7 +27,7 @@ private:
             Destroy(Object());
             return;
         }
-        if (_follow) _carried = _follow->Position() + _follow->DrawOffset() - _followedFrom;
+        if (_follow) _carried = _follow->DrawnPosition() - _followedFrom;
         const float progress = _age / _style.lifetime;
         const float remaining = 1.0f - progress;
         const float pop = Clamp01(progress / kPopEnd);

@@ -93,7 +93,7 @@ void ParticleSystem::OnLateFrame() {
         return;
     }
     if (Time::Delta() <= 0.0f) return;
-    const Vector3 position = DrawnPosition();
+    const Vector3 position = Object().DrawnPosition();
     _velocity = (position - _lastPosition.value_or(position)) / Time::Delta();
     if (!(glm::length(_velocity) < kFastestTrail)) _velocity = {};
     _lastPosition = position;
@@ -105,10 +105,6 @@ void ParticleSystem::OnDisabled() {
     _particles.clear();
     _lastPosition.reset();
     _velocity = {};
-}
-
-Vector3 ParticleSystem::DrawnPosition() const {
-    return Object().Position() + Object().DrawOffset();
 }
 
 void ParticleSystem::CatchUp(const ParticleEmitter& emitter, Progress& progress) {

@@ -71,7 +71,6 @@ private:
     void OnLateFrame() override;
     void OnDisabled() override;
 
-    Vector3 DrawnPosition() const;
     void CatchUp(const ParticleEmitter& emitter, Progress& progress);
     Particle& Emit(const ParticleEmitter& emitter, double birth);
     ParticleView ViewOf(const Particle& particle) const;

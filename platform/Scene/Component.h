@@ -76,35 +76,28 @@ private:
     static constexpr std::uint8_t InterestsOf() {
         using Plain = void (Component::*)();
         using Contact = void (Component::*)(Collider&);
-        const bool inherits[] = {requires {Plain{&T::OnFirstFrame};
+        const bool inherits[] = {
+            (requires { Plain{&T::OnFirstFrame}; }),    (requires { Plain{&T::OnPhysicsStep}; }),
+            (requires { Plain{&T::OnFrame}; }),         (requires { Plain{&T::OnLateFrame}; }),
+            (requires { Contact{&T::OnTriggerStay}; }), (requires { Plain{&T::OnMoved}; }),
+        };
+        std::uint8_t interests = 0;
+        for (int i = 0; i <= Moved; ++i) interests |= inherits[i] ? 0U : 1U << i;
+        return interests;
     }
-    , requires { Plain{&T::OnPhysicsStep}; }
-    , requires { Plain{&T::OnFrame}; }
-    , requires { Plain{&T::OnLateFrame}; }
-    , requires { Contact{&T::OnTriggerStay}; }
-    , requires { Plain{&T::OnMoved}; }
-    ,
+
+    bool Wants(int interest) const { return ((_interests >> interest) & 1U) != 0; }
+
+    SceneObject* _object = nullptr;
+    std::array<Roster<Component>::Seat, kRosterCount> _seats;
+    std::uint8_t _interests = 0;
+    bool _isSwitchedOn = true;
+    bool _isEdited = false;
+    bool _isCreated = false;
+    bool _isRunning = false;
+    bool _hadFirstFrame = false;
+    bool _isDying = false;
+    bool _hasRoutines = false;
 };
-std::uint8_t interests = 0;
-for (int i = 0; i <= Moved; ++i) interests |= inherits[i] ? 0U : 1U << i;
-return interests;
-} // namespace Platform
-
-bool Wants(int interest) const {
-    return ((_interests >> interest) & 1U) != 0;
-}
-
-SceneObject* _object = nullptr;
-std::array<Roster<Component>::Seat, kRosterCount> _seats;
-std::uint8_t _interests = 0;
-bool _isSwitchedOn = true;
-bool _isEdited = false;
-bool _isCreated = false;
-bool _isRunning = false;
-bool _hadFirstFrame = false;
-bool _isDying = false;
-bool _hasRoutines = false;
-}
-;
 
 } // namespace Platform

@@ -104,6 +104,7 @@ public:
     void SetDrawOffset(Vector3 offset) { _drawOffset = offset; }
     /// The sum of this object's offset and its ancestors'.
     Vector3 DrawOffset() const;
+    Vector3 DrawnPosition() const { return Position() + DrawOffset(); }
 
     // Components
 
@@ -125,6 +126,12 @@ public:
         return nullptr;
     }
 
+    /// Like `Find`, but null while that component is switched off.
+    template <class T>
+    T* FindEnabled() const {
+        T* match = Find<T>();
+        return match && match->IsEnabled() ? match : nullptr;
+    }
     /// Like `Find`, but throws `std::logic_error` when there is none.
     template <class T>
     T& Get() const {

@@ -20,12 +20,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {low, glm::max(glm::min(a.Max(), b.Max()) - low, 0.0f)};
 }
 
-template <class T>
-const T* FindEnabled(const SceneObject& object) {
-    const T* component = object.Find<T>();
-    return component && component->IsEnabled() ? component : nullptr;
-}
-
 void CoverView(Element& element) {
     element.rect = {Canvas::Size() * -0.5f, Canvas::Size()};
     element.basis = glm::mat2(Canvas::ScaleFactor());
@@ -58,8 +52,8 @@ Element Enter(const Element& parent, const SceneObject& object, bool isCanvas) {
     element.basis =
         element.basis * glm::mat2(Vector2(turn * kRight) * scale.x, Vector2(turn * kUp) * scale.y);
 
-    if (FindEnabled<Mask>(object)) element.clip = element.VisibleRect();
-    if (const auto* group = FindEnabled<PanelGroup>(object)) {
+    if (object.FindEnabled<Mask>()) element.clip = element.VisibleRect();
+    if (const auto* group = object.FindEnabled<PanelGroup>()) {
         element.tint = element.tint * group->color;
         element.grayscale = std::max(element.grayscale, group->grayscale);
         element.blocksPointer &= group->blocksPointer;
@@ -135,7 +129,7 @@ bool Element::Contains(Vector2 screenPosition) const {
 
 bool Element::TakesPresses() const {
     if (!blocksPointer) return false;
-    const auto* image = FindEnabled<Image>(*object);
+    const auto* image = object->FindEnabled<Image>();
     return (image && image->blocksPointer) || !HandlersOn(*object).empty();
 }
 

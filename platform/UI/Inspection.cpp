@@ -105,9 +105,8 @@ Reach ProbeWorld(const SceneObject& object) {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     Element::ForEach([&](const Element& element) {
-        const auto* label = element.object->Find<Label>();
-        if (label && label->IsEnabled() && label->color.a * element.tint.a >= kLeastOpacity &&
-            IsOnView(element)) {
+        const auto* label = element.object->FindEnabled<Label>();
+        if (label && label->color.a * element.tint.a >= kLeastOpacity && IsOnView(element)) {
             texts.push_back(PlainText(label->Text()));
         }
     });

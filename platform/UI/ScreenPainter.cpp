@@ -305,8 +305,8 @@ bool HidesAllBelow(const Element& element) {
     const bool isUpright = element.basis[0].y == 0.0f && element.basis[1].x == 0.0f;
     if (!isUpright || glm::any(glm::lessThan(element.VisibleRect().size, Screen::Size() - 0.5f)))
         return false;
-    const auto* image = element.object->Find<Image>();
-    if (!image || !image->IsEnabled() || image->sprite || image->fillAmount < 1.0f) return false;
+    const auto* image = element.object->FindEnabled<Image>();
+    if (!image || image->sprite || image->fillAmount < 1.0f) return false;
     const Shape& shape = image->shape;
     return shape.cornerRadius <= 0.0f && shape.borderWidth <= 0.0f &&
            (image->color * shape.shade * element.tint).a >= 1.0f;
@@ -321,11 +321,10 @@ void DrawElement(const Element& element, ScreenMesh& mesh, SpriteAtlas& sprites)
     if (!(shown.x > 0.0f && shown.y > 0.0f)) return;
 
     const SceneObject& object = *element.object;
-    if (const auto* image = object.Find<Image>(); image && image->IsEnabled()) {
+    if (const auto* image = object.FindEnabled<Image>()) {
         ImageSketch(*image, element, mesh).Draw(sprites);
     }
-    if (const auto* label = object.Find<Label>(); label && label->IsEnabled())
-        DrawLabel(*label, element, mesh);
+    if (const auto* label = object.FindEnabled<Label>()) DrawLabel(*label, element, mesh);
     if (const auto* emitter = object.Find<ParticleImage>(); emitter && emitter->IsPlaying()) {
         DrawParticles(*emitter, element, mesh, sprites);
     }

@@ -41,10 +41,6 @@ View CameraView(int pixelHeight) {
     return {Matrix4(1.0f), glm::perspectiveLH_NO(1.0f, 9.0f / 16.0f, 0.1f, 100.0f), pixelHeight, ambience};
 }
 
-Vector3 DrawnPosition(const SceneObject& object) {
-    return object.Position() + object.DrawOffset();
-}
-
 std::optional<MeshDraw> DrawIfSeen(const MeshRenderer& renderer, const View& view) {
     if (!renderer.mesh || renderer.mesh->TriangleCount() == 0) return {};
     const SceneObject& object = renderer.Object();
@@ -58,8 +54,8 @@ std::optional<MeshDraw> DrawIfSeen(const MeshRenderer& renderer, const View& vie
 
 Card CardOn(const SceneObject& object, Vector2 reach, bool facesCamera, const View& view) {
     const Vector2 scaled = reach * Vector2(object.WorldScale());
-    if (!facesCamera) return {DrawnPosition(object), object.Right() * scaled.x, object.Up() * scaled.y};
-    return {DrawnPosition(object), view.right * std::abs(scaled.x), view.up * std::abs(scaled.y)};
+    if (!facesCamera) return {object.DrawnPosition(), object.Right() * scaled.x, object.Up() * scaled.y};
+    return {object.DrawnPosition(), view.right * std::abs(scaled.x), view.up * std::abs(scaled.y)};
 }
 
 Card CardOf(const ParticleView& particle, const View& view) {
@@ -155,7 +151,7 @@ void WorldPainter::GatherLabels(const View& view) {
 void WorldPainter::DrawShadows(const View& view, DrawContext& context) {
     const SpriteRegion blob = context.sprites.Find(Sprite("particles/Shadow"), Vector2(64.0f));
     BlobShadow::All().ForEach([&](const BlobShadow& shadow) {
-        const Vector3 above = DrawnPosition(shadow.Object());
+        const Vector3 above = shadow.Object().DrawnPosition();
         const Vector3 center(above.x, shadow.groundHeight + kShadowLift, above.z);
         const Vector3 reach = glm::abs(shadow.Object().WorldScale()) * shadow.radius * kShadowReach;
         if (!view.Sees(center, std::max(reach.x, reach.z))) return;

@@ -181,7 +181,7 @@ TEST_F(PhysicsTest, AColliderSwitchedOnAgainEntersAnewWithoutAnExit) {
 
 TEST_F(PhysicsTest, AFlyingBodyIsDrawnMovingEvenly) {
     const SceneObject& shot = Shot({}, kForward * 60.0f).Object();
-    const auto drawnZ = [&] { return (shot.Position() + shot.DrawOffset()).z; };
+    const auto drawnZ = [&] { return shot.DrawnPosition().z; };
     Frames(3);
     for (int i = 0; i < 12; ++i) {
         const float before = drawnZ();
