@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/Kit/IdleTween.h"
 #include "content/Layers.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Tables.h"
@@ -45,12 +46,9 @@ TweenAnimation& AddHealthText(SceneObject& chest) {
     text.maxWidth = kChestSize.x - 0.4f;
     chest.Add<CollideableVisualController>().valueText = text;
 
-    auto& popIn = object.Add<TweenAnimation>();
-    popIn.autoPlay = false;
-    popIn.create = [](SceneObject& self) {
+    return Kit::AddIdleTween(object, [](SceneObject& self) {
         return Tweens::Scale(self.SetLocalScale(0.0f), 1.0f, kTextPopDuration).SetEase(Ease::OutBack);
-    };
-    return popIn;
+    });
 }
 
 Chest& AddChest(SceneObject& slot, std::string name, std::string_view model) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/Kit/IdleTween.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
 #include "content/Level/Tables.h"
@@ -67,13 +68,6 @@ void AddHeader(SceneObject& room, ChristmasEventManager& pass) {
     clock.label.fontSize = 20.0f;
     clock.object.Add<ChristmasTimerUI>().dateText = clock.label;
     AddAdvertCookies(header, pass, cookie.Object());
-}
-
-TweenAnimation& AddIdleTween(SceneObject& object, Tween (*create)(SceneObject&)) {
-    auto& animation = object.Add<TweenAnimation>();
-    animation.autoPlay = false;
-    animation.create = create;
-    return animation;
 }
 
 /// One for each state of the gift, of which the frame's animator shows one.

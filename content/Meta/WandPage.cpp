@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/Kit/IdleTween.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
 #include "content/Meta/MetaKit.h"
@@ -94,11 +95,8 @@ void BuildEntry(SceneObject& object) {
     AddCaptions(entry, card);
     MakeButton(object, &card).onClick.Add(entry, &WandItemButton::OnButtonClicked);
 
-    entry._tween = holder.Add<TweenAnimation>();
-    entry._tween->autoPlay = false;
-    entry._tween->create = [](SceneObject& self) {
-        return Tweens::PunchScale(self, Vector3(0.06f), 0.35f, 5);
-    };
+    entry._tween = AddIdleTween(
+        holder, [](SceneObject& self) { return Tweens::PunchScale(self, Vector3(0.06f), 0.35f, 5); });
 }
 
 SceneObject& AddLevelMarker(SceneObject& parent) {

@@ -1,5 +1,6 @@
 #include "content/Pets/PetScreens.h"
 
+#include "content/Kit/IdleTween.h"
 #include "content/Kit/Kit.h"
 #include "content/Level/Effects.h"
 #include "content/Pets/PetPanel.h"
@@ -26,13 +27,6 @@ constexpr float kHeartBounce = 0.18f;
 constexpr float kBounceTime = 0.3f;
 constexpr float kShakeDegrees = 18.0f;
 constexpr float kShakeTime = 0.5f;
-
-TweenAnimation& AddIdleTween(SceneObject& object, std::function<Tween(SceneObject&)> create) {
-    auto& animation = object.Add<TweenAnimation>();
-    animation.autoPlay = false;
-    animation.create = std::move(create);
-    return animation;
-}
 
 /// On a canvas of its own, since it misses what happens while it sleeps. The opaque pages cover it.
 DpsMeterUI& AddDamageMeter(SceneObject& parent) {

@@ -1,5 +1,6 @@
 #include "content/Pets/PetTemplate.h"
 
+#include "content/Kit/IdleTween.h"
 #include "content/Kit/Kit.h"
 #include "content/Layers.h"
 #include "content/Level/Effects.h"
@@ -112,11 +113,9 @@ void AddTagButton(PetTagUI& tag, SceneObject& plate) {
     SceneObject& grower = AddElement(*tag.movingChild, "Grow").SetLocalScale(0.0f);
     tag.upgradeButtonOnPetTag =
         AddRoundButton(grower, "TagUpgrade", Center({50, 54}), Icons::kUpgrade, kOrange).button;
-    tag.scaleUpAnimation = grower.Add<TweenAnimation>();
-    tag.scaleUpAnimation->autoPlay = false;
-    tag.scaleUpAnimation->create = [](SceneObject& self) {
+    tag.scaleUpAnimation = AddIdleTween(grower, [](SceneObject& self) {
         return Tweens::Scale(self, 1.0f, kTagButtonGrowTime).SetEase(Ease::OutBack);
-    };
+    });
 }
 
 void AddNameTag(SceneObject& object, float height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "framework/Utility/ObjectSummary.h"
 #include "platform/Core/Ref.h"
 
 namespace Korvale::Varnel::Common {
@@ -9,10 +10,14 @@ class DebugMenu;
 
 struct DebugMenuOpenedEvent {
     Ref<Common::DebugMenu> DebugMenu;
+
+    SUMMARY_MEMBERS(DebugMenu)
 };
 
 struct DebugMenuClosedEvent {
     Ref<Common::DebugMenu> DebugMenu;
+
+    SUMMARY_MEMBERS(DebugMenu)
 };
 
 } // namespace Korvale::Varnel::Common

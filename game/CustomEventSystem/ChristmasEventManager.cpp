@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/GameParameters/GameParameterTable.h"
+#include "game/Core/StoredDefault.h"
 #include "platform/Diagnostics/Log.h"
 #include "platform/Text/Format.h"
 
@@ -34,8 +35,7 @@ std::string ChristmasEventManager::DateTimeAsString() {
 }
 
 int ChristmasEventManager::CollectedCookieAmount() const {
-    if (!_cookies.HasValue()) _cookies.SetValue(0);
-    return std::max(_cookies.Value(), 0);
+    return std::max(ReadOrStoreDefault(_cookies), 0);
 }
 
 void ChristmasEventManager::AddCookie(int i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/PrefsUtils/PrefsEntry.h"
+#include "game/Core/StoredDefault.h"
 #include "game/CustomEventSystem/Gifts.h"
 
 namespace Korvale::Game {
@@ -24,9 +25,7 @@ std::unique_ptr<EventGift> GiftOfKind(const DataNode& node) {
 } // namespace
 
 bool EventGift::IsAcquired() const {
-    const PrefsEntryBool entry(giftKey());
-    if (!entry.HasValue()) entry.SetValue(false);
-    return entry.Value();
+    return ReadOrStoreDefault(PrefsEntryBool(giftKey()));
 }
 
 void EventGift::SetIsAcquired(bool isAcquired) {

@@ -117,6 +117,18 @@ TEST_F(BottomBarTest, TheShopIsEnteredFromItsPageShowsWhatIsHeldAndLeadsHomeEver
     }
 }
 
+TEST_F(BottomBarTest, TheBarIsRebuiltFromTheTabsThatRemain) {
+    Arrive(5);
+    auto& pages = The<ScrollPages>();
+    const Navigation_Btn& bar = *pages.NavBtn;
+    pages.pageCount = 4;
+    pages.RemoveBtnMenu(*bar.targetBtn.front());
+    EXPECT_THAT(bar.TitleMenu, testing::ElementsAre("Shop", "Team", "Home", "Album"));
+
+    Play("tap Btn-4\n until CustomEventState 1");
+    EXPECT_EQ(Page(), 3);
+}
+
 TEST_F(BottomBarTest, TheWandMarkerShowsOnEveryFifthLevelUntilItsTabIsPressed) {
     const auto isMarked = [] { return The<ForceTutorialUI>().warningImage->IsActiveSelf(); };
     OpenLevel(4);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/Kit/IdleTween.h"
 #include "content/Kit/Kit.h"
 #include "game/Core/Levels.h"
 #include "game/Gameplay/Managers/ConnectionManager.h"
@@ -32,11 +33,9 @@ void AddOfflineStrip(SceneObject& canvas) {
 void AddSpentTicket(SceneObject& canvas, SkipItManager& tickets) {
     SceneObject& show = AddElement(canvas, "SpentTicket", Center({170, 170}, {0, 120})).SetActive(false);
     AddGlow(show, Fill(-70), kViolet);
-    auto& spin = AddIcon(show, Icons::kTicket, Fill()).Object().Add<TweenAnimation>();
-    spin.autoPlay = false;
-    spin.create = [](SceneObject& self) {
+    auto& spin = AddIdleTween(AddIcon(show, Icons::kTicket, Fill()).Object(), [](SceneObject& self) {
         return Tweens::LocalRotate(self, {0, 0, -360}, 1.0f).SetRelative();
-    };
+    });
     show.Add<AudioSource>(Sound("Gift")).playWhenEnabled = true;
 
     tickets.adSkipAnimation = show.Add<AdSkipAnimation>();

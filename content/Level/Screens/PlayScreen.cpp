@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/Kit/IdleTween.h"
 #include "content/Kit/Kit.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
@@ -35,16 +36,14 @@ void AddEvolveBanner(LevelPlayMenu& menu) {
     AddSparkles(banner, Fill(-20));
     menu.evolvePanel = banner;
 
-    auto& animation = banner.Add<TweenAnimation>();
-    animation.autoPlay = false;
-    animation.create = [](SceneObject& self) {
+    auto& animation = AddIdleTween(banner, [](SceneObject& self) {
         self.SetLocalScale(0.0f);
         return Tweens::StartSequence(self)
             .AppendCallback(Playing("Evolve"))
             .Append(Tweens::Scale(self, 1.0f, kBannerGrowTime).SetEase(Ease::OutBack))
             .AppendInterval(kBannerStayTime)
             .Append(Tweens::Scale(self, 0.0f, kBannerShrinkTime).SetEase(Ease::InBack));
-    };
+    });
     animation.onComplete.Add(banner, [&banner] { banner.SetActive(false); });
     menu.evolveAnimation = animation;
 }

@@ -4,13 +4,13 @@
 
 #include "framework/EventBus/EventBus.h"
 #include "framework/Packages/UpgradeSystem/ResourceChangeEvent.h"
+#include "game/Core/StoredDefault.h"
 #include "game/Events/PetEvents.h"
 
 namespace Korvale::Game {
 
 int HeartManager::CollectedHeartAmount() const {
-    if (!_stock.HasValue()) _stock.SetValue(kFirstStock);
-    return _stock.Value();
+    return ReadOrStoreDefault(_stock);
 }
 
 void HeartManager::AddHearts(int addition) {

@@ -5,6 +5,7 @@
 
 #include "framework/EventBus/EventBus.h"
 #include "framework/PrefsUtils/PrefsEntry.h"
+#include "game/Core/StoredDefault.h"
 #include "game/Events/PetEvents.h"
 #include "game/Gameplay/Pets/HeartManager.h"
 #include "game/Gameplay/Pets/PetShooter.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
-
-template <class Entry>
-auto ReadOrStoreDefault(const Entry& entry) {
-    if (!entry.HasValue()) entry.SetValue(entry.Value());
-    return entry.Value();
-}
 
 void StoreTime(const std::string& key, DateTime time) {
     PrefsEntryString(key).SetValue(FormatDate(time, Pet::DateTimeFormat));

@@ -1,6 +1,7 @@
 #include "game/UI/BottomMenu/ForceTutorialUI.h"
 
 #include "game/Core/Levels.h"
+#include "game/Core/StoredDefault.h"
 #include "game/Events/PetEvents.h"
 
 namespace Korvale::Game {
@@ -13,7 +14,6 @@ void ForceTutorialUI::OnCreated() {
         isUserClearedWandWarning.SetValue(false);
     ShowWandMarker();
 
-    if (!isUserClearedPetsWarning.HasValue()) isUserClearedPetsWarning.SetValue(true);
     ShowPetsMarker();
     _subscriptions.Add<NewPetAcquiredEvent>(this, &ForceTutorialUI::OnNewPet);
 }
@@ -43,7 +43,7 @@ void ForceTutorialUI::ShowWandMarker() {
 }
 
 void ForceTutorialUI::ShowPetsMarker() {
-    petsWarningImage->SetActive(!isUserClearedPetsWarning.Value());
+    petsWarningImage->SetActive(!ReadOrStoreDefault(isUserClearedPetsWarning));
 }
 
 } // namespace Korvale::Game

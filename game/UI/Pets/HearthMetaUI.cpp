@@ -22,7 +22,7 @@ void HearthMetaUI::OnParticleFinished() {
 }
 
 void HearthMetaUI::OnEnabled() {
-    _subscriptions.Add<HeartMetaChangedEvent>(this, &HearthMetaUI::UpdateUI);
+    _subscriptions.Add<HeartMetaChangedEvent>(this, &HearthMetaUI::OnMetaChange);
     for (const auto& hearts : {refundHeartCollectParticle, collectHeartCollectParticle}) {
         hearts->onFinished.Add(this, &HearthMetaUI::OnParticleFinished);
     }

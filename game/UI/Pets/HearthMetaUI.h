@@ -18,6 +18,7 @@ public:
     Ref<TextLabel> generationPerHourText;
 
     void UpdateUI();
+    void OnMetaChange() { UpdateUI(); }
     void OnParticleFinished();
 
 private:

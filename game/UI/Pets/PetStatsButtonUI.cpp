@@ -13,7 +13,7 @@ constexpr float kScaleDuration = 0.1f;
 
 void PetStatsButtonUI::OnEnabled() {
     _subscriptions.Add<DeployPetEvent>(this, &PetStatsButtonUI::OnDeploy);
-    _subscriptions.Add<UnDeployEvent>(this, &PetStatsButtonUI::OnUnDeploy);
+    _subscriptions.Add<UnDeployEvent>(this, &PetStatsButtonUI::UnDeploy);
 }
 
 void PetStatsButtonUI::OnFirstFrame() {

@@ -10,7 +10,8 @@ namespace Korvale::Game {
 class PetStatsButtonUI final : public Component {
 public:
     void OnDeploy() { ScaleTo(1.0f); }
-    void OnUnDeploy() { ScaleTo(0.0f); }
+    void UnDeploy() { ScaleTo(0.0f); }
+    void OnUnDeploy() { UnDeploy(); }
 
 private:
     void OnEnabled() override;

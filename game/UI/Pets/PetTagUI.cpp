@@ -52,8 +52,8 @@ void PetTagUI::OnCreated() {
 void PetTagUI::OnEnabled() {
     _subscriptions.Add(this, &PetTagUI::OnDeploy);
     _subscriptions.Add(this, &PetTagUI::OnPetInfoScreenChanged);
-    _subscriptions.Add<UnDeployEvent>(this, &PetTagUI::CloseAnim);
-    _subscriptions.Add<HeartMetaChangedEvent>(this, &PetTagUI::SetStats);
+    _subscriptions.Add<UnDeployEvent>(this, &PetTagUI::OnUnDeploy);
+    _subscriptions.Add<HeartMetaChangedEvent>(this, &PetTagUI::OnHeartChange);
     upgradeButtonOnPetTag->onClick.Add(this, &PetTagUI::SwitchToUpgradeState);
     // Each time, since it hears nothing while the room is not shown.
     SetStats();

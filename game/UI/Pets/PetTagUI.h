@@ -42,6 +42,8 @@ private:
     void OnDisabled() override;
 
     void OnDeploy(Sender sender, const DeployPetEvent& event);
+    void OnUnDeploy() { CloseAnim(); }
+    void OnHeartChange() { SetStats(); }
     void OnPetInfoScreenChanged(Sender sender, const PetInfoUIUpdateEvent& event);
 
     Ref<Pet> _pet;

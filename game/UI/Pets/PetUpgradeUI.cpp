@@ -42,7 +42,7 @@ void PetUpgradeUI::AssignPet(Ref<Pet> pet) {
 
 void PetUpgradeUI::OnEnabled() {
     Object().SetLocalScale(0.0f);
-    _subscriptions.Add<HeartMetaChangedEvent>(this, &PetUpgradeUI::ShowDeployedPet);
+    _subscriptions.Add<HeartMetaChangedEvent>(this, &PetUpgradeUI::OnMetaChanged);
     _subscriptions.Add(this, &PetUpgradeUI::OnPetChange);
     ShowDeployedPet();
     StartRoutine(WatchWaitingHearts());

@@ -50,6 +50,7 @@ private:
     void OnDisabled() override;
 
     void OnPetChange(Sender sender, const DeployPetEvent& event);
+    void OnMetaChanged() { ShowDeployedPet(); }
     void ShowDeployedPet();
     void ShowStats(const Pet& pet);
     void ShowTraits(const Pet& pet);
