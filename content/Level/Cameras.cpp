@@ -5,6 +5,7 @@
 
 #include "content/Level/Tables.h"
 #include "game/Gameplay/Camera/CameraChange.h"
+#include "game/Gameplay/Camera/CameraFollowController.h"
 #include "game/Gameplay/Camera/CameraPresetsData.h"
 #include "game/Gameplay/Camera/CameraRemoteConfig.h"
 #include "platform/Cameras/Camera.h"
@@ -28,7 +29,7 @@ VirtualCamera& AddView(CameraChange& rig, std::string name, Vector3 followOffset
 } // namespace
 
 void AddCameras(LevelParts& level) {
-    level.root.AddChild("Camera").Add<Camera>();
+    level.root.AddChild("Camera").Add<Camera>().Object().Add<SecondHandCamera>();
     auto& rig = level.root.AddChild("Views").Add<CameraChange>();
     level.cameras = rig;
 

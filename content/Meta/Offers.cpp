@@ -10,6 +10,7 @@
 #include "content/Meta/MetaKit.h"
 #include "game/UI/Offers/BossPetPopUp.h"
 #include "game/UI/Offers/BottleUpgradePopUp.h"
+#include "game/UI/Offers/HeartReward.h"
 #include "game/UI/Offers/PetPopUp.h"
 #include "game/UI/Offers/PotionUpgradeButton.h"
 #include "game/UI/WandListUI/Placement.h"
@@ -23,6 +24,7 @@ using namespace Kit;
 
 const Vector2 kFrameSize{450.0f, 600.0f};
 constexpr float kStageHeight = 310.0f;
+constexpr int kTreatHearts = 100;
 constexpr float kDimming = 0.82f;
 /// Seconds in which every offer has shrunk away.
 constexpr float kShrinkTime = 0.25f;
@@ -36,12 +38,14 @@ struct OfferLook {
 };
 
 struct OfferParts {
+    SceneObject& frame;
     SceneObject& stage;
     Image& prize;
     Label& title;
     Label& headline;
     Label& note;
-    Label& action;
+    ButtonParts take;
+    ButtonParts decline;
 };
 
 /// Until it has shrunk away, that is, so that a double tap does not reach what lies below.
@@ -56,12 +60,9 @@ void ShowWhileOpen(RewardOffer& offer, SceneObject& object) {
     });
 }
 
-/// Fills `panel`, which the offer scales from nothing to `openScale`.
-OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook& look,
-                         const Callback<>& celebrate, float openScale = 1.0f) {
-    panel.SetLocalScale(0.0f);
-    SceneObject& frame = AddPanel(panel, "Frame", Center(kFrameSize, {0, 56})).Object();
-    frame.SetLocalScale(1.0f / openScale);
+/// Its two buttons are still to be wired.
+OfferParts AddOfferCard(SceneObject& parent, const OfferLook& look) {
+    SceneObject& frame = AddPanel(parent, "Frame", Center(kFrameSize, {0, 56})).Object();
     SceneObject& stage = AddStage(frame, TopStrip(kStageHeight, 48, 22), look.stage);
     Image& prize = AddShowcase(stage, Center({260, 260}), {});
     PopIn(*prize.Object().Parent(), 0.45f);
@@ -72,19 +73,27 @@ OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook
     const ButtonParts take =
         AddAdvertButton(frame, fmt::format("Take{}", look.name), Bottom({300, 84}, {0, 34}), look.action);
     ShowTicketsOn(take.icon);
-    take.button.onClick.Add(offer, &RewardOffer::OnWatchAdClicked);
     const ButtonParts decline =
         AddQuietButton(frame, fmt::format("Decline{}", look.name), Bottom({200, 52}, {0, -72}));
     decline.body.color = kDusk;
-    decline.button.onClick.Add(offer, &RewardOffer::OnNoThanksClikced);
-    offer.noThanksButton = FadeIn(decline.object).SetActive(false);
+    return {frame, stage, prize, title, headline, note, take, decline};
+}
+
+/// Fills `panel`, which the offer scales from nothing to `openScale`.
+OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook& look,
+                         const Callback<>& celebrate, float openScale = 1.0f) {
+    const OfferParts parts = AddOfferCard(panel.SetLocalScale(0.0f), look);
+    parts.frame.SetLocalScale(1.0f / openScale);
+    parts.take.button.onClick.Add(offer, &RewardOffer::OnWatchAdClicked);
+    parts.decline.button.onClick.Add(offer, &RewardOffer::OnNoThanksClikced);
+    offer.noThanksButton = FadeIn(parts.decline.object).SetActive(false);
 
     offer.onGranted.Add(celebrate);
-    ShowWhileOpen(offer, frame);
+    ShowWhileOpen(offer, parts.frame);
     offer.onHandled.Add([](bool open) {
         if (open) Audio::Play(Sound("PopUp"));
     });
-    return {stage, prize, title, headline, note, take.label};
+    return parts;
 }
 
 template <class T>
@@ -154,7 +163,7 @@ std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look
         if (!offer.duplicateInfo->IsActiveSelf()) return;
         parts.note.SetText(Format("Swap it for {0} hearts, and make your pets stronger.",
                                   offer.OfferedPet()->DuplicateHearts()));
-        parts.action.SetText("Get hearts");
+        parts.take.label.SetText("Get hearts");
     });
     return {offer, parts};
 }
@@ -185,6 +194,38 @@ void AddFoundPetOffer(LevelParts& level, const Callback<>& celebrate) {
     });
 }
 
+SceneObject& AddTreatButton(SceneObject& roomControls, SceneObject& popup) {
+    const ButtonParts parts =
+        AddButton(roomControls, "Treat", TopRight({76, 76}, {-kMargin, -44}), {kViolet});
+    AddIcon(parts.content, Icons::kHeart, Center({46, 46}));
+    ShowTicketsOn(AddIcon(parts.content, Icons::kAdvert, At({0, 1}, {34, 34}, {4, -4})));
+    parts.button.onClick.Add(popup, [&popup] { popup.SetActive(true); });
+    parts.button.onClick.Add(Playing("PopUp"));
+    return parts.object.SetActive(false);
+}
+
+/// It opens only when its button in the pets' room is pressed.
+void AddHeartOffer(SceneObject& room, const Callback<>& celebrate) {
+    SceneObject& popup = AddCanvas(room, "HeartOffer", Order::kPopup).SetActive(false);
+    AddBackdrop(popup, kDimming);
+    const OfferParts parts = AddOfferCard(popup, {"Hearts", "A treat!", "Take it", Color::Hex(0x8A3FD0)});
+    PopIn(parts.frame);
+    parts.prize.sprite = Icons::kHeart;
+    parts.headline.SetText(Format("{0} hearts", kTreatHearts));
+    parts.note.SetText("Spend them to make your pets stronger.");
+
+    auto& reward = room.Add<HeartReward>();
+    reward.amount = kTreatHearts;
+    reward.invitation = AddTreatButton(*room.FindDescendant("RoomControls"), popup);
+    reward.onGranted.Add(celebrate);
+
+    auto& menu = room.Add<RewardedAdMenu>();
+    menu.rewardListenerGO = room;
+    menu.OnRewardedAdClosed.Add(popup, [&popup] { popup.SetActive(false); });
+    parts.take.button.onClick.Add(menu, &RewardedAdMenu::OnRewardedAdButtonClicked);
+    parts.decline.button.onClick.Add(menu, &RewardedAdMenu::OnNoThanksButton);
+}
+
 } // namespace
 
 void AddOffers(LevelParts& level, SceneObject& parent, const Callback<>& celebrate) {
@@ -197,6 +238,7 @@ void AddOffers(LevelParts& level, SceneObject& parent, const Callback<>& celebra
 
     AddEggOffer(level, parent, celebrate);
     AddFoundPetOffer(level, celebrate);
+    AddHeartOffer(*level.petRoom, celebrate);
 }
 
 } // namespace Content

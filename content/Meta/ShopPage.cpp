@@ -15,6 +15,7 @@
 #include "game/UI/BottomMenu/BarAnimation.h"
 #include "game/UI/Menus/CustomizationMenu.h"
 #include "game/UI/Menus/ShopMenu.h"
+#include "game/UI/ShopItemVisual.h"
 #include "platform/Text/Format.h"
 
 namespace Content {
@@ -74,10 +75,15 @@ SceneObject& AddGroup(SceneObject& parent, const Group& group, Image& tab) {
     Label& amount = AddLabel(panel, "", TopStrip(42, 52, 24), 32.0f, kGold);
     AddNote(panel, group.note, BottomStrip(66, 26, 28), 22.0f);
 
+    auto& visual = object.Add<ShopItemVisual>();
+    visual.mainItemImageTarget = picture;
+    visual.itemNameText = name;
+    auto& item = object.Add<ShopItemEditor>();
     WhileShown(object, [&, look = group.look] {
         Holding holding = look();
-        picture.sprite = std::move(holding.picture);
-        name.SetText(std::move(holding.name));
+        item.mainItemImage = std::move(holding.picture);
+        item.itemName = std::move(holding.name);
+        item.Rebuild();
         amount.SetText(std::move(holding.amount));
     });
     WhileShown(tab.Object(), [&tab, &object] { tab.color = object.IsActiveSelf() ? kOrange : kNight; });

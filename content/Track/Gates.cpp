@@ -211,7 +211,11 @@ void BuildGate(SceneObject& piece, const DataNode& data) {
     const Stat stat = StatOf(data);
     const StatLook look = LookOf(stat);
     AddTarget(piece, kGateSize);
-    AddGiver(piece, stat);
+    if (data.Get("logsOnly", false)) {
+        piece.Add<TestGiver>();
+    } else {
+        AddGiver(piece, stat);
+    }
     piece.Add<AudioSource>(Sound("Hit"));
 
     auto& door = piece.Add<Door>();

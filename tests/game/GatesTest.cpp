@@ -42,6 +42,14 @@ TEST_F(GatesTest, EachStatReachesTheShooter) {
     EXPECT_FLOAT_EQ(Shooter().baseFireDistance, before.z - 2.0f);
 }
 
+TEST_F(GatesTest, ATrialGateOnlyLogsWhatItWouldGive) {
+    Lay(R"({"kind": "gate", "z": 30, "stat": "money", "value": 7341, "perHit": 0, "logsOnly": true})");
+    Steer(0.0f);
+    RunTo(35.0f);
+    EXPECT_EQ(Money(), 0.0f);
+    EXPECT_TRUE(log.Contains("7341"));
+}
+
 TEST_F(GatesTest, ShotsTurnALossIntoAGain) {
     Lay(R"({"kind": "gate", "z": 40, "stat": "money", "value": -3})");
     EXPECT_TRUE(LooksLikeLoss());

@@ -7,7 +7,6 @@
 #include "game/Gameplay/Pets/HeartManager.h"
 #include "game/Gameplay/Pets/PetManager.h"
 #include "game/UI/Offers/BossPetPopUp.h"
-#include "game/UI/Offers/RewardedAdMenu.h"
 #include "game/UI/WandListUI/WandLevelPopUp.h"
 #include "tests/game/MetaTest.h"
 
@@ -170,29 +169,26 @@ TEST_F(OffersTest, AFoundPetIsOfferedUnlessItIsTheFirstAndADuplicatePaysHearts) 
     CancelThenWatch("Pet", "Keep Pet Rewarded", [] { return Hearts() == 100 + PetAt(1).DuplicateHearts(); });
 }
 
-TEST_F(OffersTest, TheGenericMenuRewardsAWatchedAdvertAndFollowsANoWithAnInterstitial) {
-    struct Purse final : Component, RewardListener {
-        std::vector<int> rewards;
-        void OnReward(int rewardId) override { rewards.push_back(rewardId); }
-    };
+TEST_F(OffersTest, TheRoomsTreatPaysForOneWatchedAdvertALevelAndFollowsANoWithAnInterstitial) {
+    SetSave(R"({"PET_OPENEDChick": 1})");
     SetRemote(R"({"interstitialCooldown": 0})");
-    Arrive(2);
-    SceneObject& object = CreateObject("Menu");
-    const auto& purse = object.Add<Purse>();
-    auto& menu = object.Add<RewardedAdMenu>();
-    menu.rewardId = 7;
-    menu.rewardListenerGO = object;
-    int closings = 0;
-    menu.OnRewardedAdClosed.Add([&closings] { ++closings; });
+    Arrive(5);
+    OpenTab("PetsTab");
+    const std::string take = "tap Treat\n wait 0.5\n tap TakeHearts";
 
-    menu.OnRewardedAdButtonClicked();
+    Play(take);
     CancelAdvert();
-    menu.OnRewardedAdButtonClicked();
+    EXPECT_EQ(Hearts(), 100);
+    Play("wait 0.1\n" + take);
     WatchAdvert();
-    menu.OnNoThanksButton();
+    Play("wait 0.1\n expect text 200\n expect no-text A treat!");
+    EXPECT_FALSE(game->CanTap("Treat"));
+
+    Reload();
+    OpenTab("PetsTab");
+    Play("tap Treat\n wait 0.5\n tap DeclineHearts");
     game->UntilText("You may close this at any time", 1.0f);
-    EXPECT_THAT(purse.rewards, testing::ElementsAre(7));
-    EXPECT_EQ(closings, 3);
+    EXPECT_EQ(Hearts(), 200);
 }
 
 } // namespace

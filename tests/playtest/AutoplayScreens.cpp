@@ -29,7 +29,7 @@ constexpr std::array kQuestions{
     Question{"DoubleShotOffer", {}},     Question{"TripleShotOffer", {}},
     Question{"TakeWand", "DeclineWand"}, Question{"TakeBottle", "DeclineBottle"},
     Question{"TakeEgg", "DeclineEgg"},   Question{"TakePet", "DeclinePet"},
-    Question{"UpgradeBottle", {}},
+    Question{"UpgradeBottle", {}},       Question{"TakeHearts", "DeclineHearts"},
 };
 
 bool TapIfThere(Driver& game, std::string_view name) {
