@@ -19,7 +19,7 @@ constexpr float kLookAround = 0.5f;
 constexpr int kFramesBetweenLooks = 6;
 
 void TakeTurn(Driver& game, bool watchesAdverts) {
-    if (AnswerScreens(game, watchesAdverts)) return;
+    if (AnswerScreens(game, watchesAdverts) || HeadForTheRoad(game)) return;
     if (IsInState("LevelPlayState")) {
         SteerForWhatPays(game);
     } else if (IsInState("LevelStartState")) {

@@ -11,6 +11,7 @@
 #include "game/UpgradeSystem/UpgradeButton.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Scene/Scenes.h"
+#include "platform/Time/Time.h"
 #include "tests/playtest/Flow.h"
 
 namespace Playtest {
@@ -31,6 +32,11 @@ constexpr std::array kQuestions{
     Question{"TakeEgg", "DeclineEgg"},   Question{"TakePet", "DeclinePet"},
     Question{"UpgradeBottle", {}},       Question{"TakeHearts", "DeclineHearts"},
 };
+
+/// Innermost first.
+constexpr std::array kWaysOut{"CloseList", "CloseMenu", "ClosePetInfo", "GoHome", "HomeTab"};
+/// Seconds for a page to slide, and for a series of taps in a corner to be forgotten.
+constexpr float kSettleTime = 2.5f;
 
 bool TapIfThere(Driver& game, std::string_view name) {
     if (name.empty() || !game.CanTap(name)) return false;
@@ -60,6 +66,14 @@ bool AnswerScreens(Driver& game, bool watchesAdverts) {
     return std::ranges::any_of(kQuestions, [&](const Question& question) {
         return (canWatch && tap(question.withAdvert)) || tap(question.without);
     });
+}
+
+bool HeadForTheRoad(Driver& game) {
+    const bool isOnTheRoad = IsInState("LevelStartState") || IsInState("LevelPlayState");
+    if (isOnTheRoad && Time::Scale() > 0.0f && game.CanTap("Road") && !game.CanTap("CloseMenu")) return false;
+    if (!std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfThere(game, name); })) return false;
+    game.Wait(kSettleTime);
+    return true;
 }
 
 void ClearStartScreen(Driver& game) {

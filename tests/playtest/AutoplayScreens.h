@@ -8,6 +8,10 @@ namespace Playtest {
 /// was any.
 bool AnswerScreens(Driver& game, bool watchesAdverts);
 
+/// Takes one step toward the road from wherever else a player may have wandered: a hidden menu, a page of the
+/// bottom bar, a panel. Returns whether there was any to take.
+bool HeadForTheRoad(Driver& game);
+
 /// Declines whatever stands in front of the start screen.
 void ClearStartScreen(Driver& game);
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Storage/Prefs.h"
 #include "tests/playtest/Arguments.h"
@@ -47,12 +48,30 @@ void UntilFlowState(Driver& game, Arguments& arguments) {
     UntilState(game, state, arguments.IsEmpty() ? Driver::kPatience : arguments.Seconds());
 }
 
+/// A last word that may be left out.
+bool HasOption(Arguments& arguments, std::string_view option) {
+    if (arguments.IsEmpty()) return false;
+    if (arguments.Word(option) != option) throw Failure(fmt::format("expected {}, or nothing", option));
+    return true;
+}
+
 void PlayLevels(Driver& game, Arguments& arguments) {
     const int levels = ToInt(arguments.Number("a number of levels", 0.0, kMostLevels));
-    const bool watchesAdverts = !arguments.IsEmpty();
-    if (watchesAdverts && arguments.Word("adverts") != "adverts")
-        throw Failure("expected adverts, or nothing");
-    Autoplay(game, levels, watchesAdverts);
+    Autoplay(game, levels, HasOption(arguments, "adverts"));
+}
+
+void Monkey(Driver& game, Arguments& arguments) {
+    const float seconds = arguments.Seconds();
+    PlayLikeAMonkey(game, seconds, HasOption(arguments, "menus"));
+}
+
+void WatchStore(Driver& game, Arguments&) {
+    Print(DescribeStore());
+    game.afterFrame = [last = Prefs::All()]() mutable {
+        if (last == Prefs::All()) return;
+        last = Prefs::All();
+        Print(DescribeStore());
+    };
 }
 
 void Focus(Driver& game, Arguments& arguments) {
@@ -107,7 +126,9 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kCommands{
     {"key", [](Driver& game, Arguments& arguments) { game.Key(arguments.Word("a key")); }},
     {"focus", Focus},
     {"clock", Clock},
-    {"monkey", [](Driver& game, Arguments& arguments) { PlayLikeAMonkey(game, arguments.Seconds()); }},
+    {"monkey", Monkey},
+    {"tally", [](Driver&, Arguments&) { Print(nlohmann::json(MonkeyTally()).dump()); }},
+    {"watch", WatchStore},
     {"shot", [](Driver& game, Arguments& arguments) { game.Shot(arguments.Text("a file name")); }},
     {"expect", Expect},
     {"state", [](Driver& game, Arguments&) { Print(DescribeState(game)); }},

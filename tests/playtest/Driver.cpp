@@ -75,6 +75,7 @@ void Driver::Frames(int count) {
         _engine->Frame(kFrame);
         if (_options.drawsEveryFrame) Draw().window.Present();
         _meter.AddFrame(std::chrono::steady_clock::now() - began, Scenes::LoadCount() != loads);
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -41,6 +41,7 @@ public:
     // Time
 
     void Frames(int count = 1);
+    std::int64_t FramesRun() const { return _frames; }
     void Wait(float seconds);
     /// Runs frames until the condition holds, and fails with "<what> did not happen" after `seconds`.
     void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kPatience);
@@ -80,6 +81,9 @@ public:
     /// Where a finger reaches the object; fails when nowhere.
     Vector2 PlaceOf(std::string_view name) const;
     void Shot(const std::filesystem::path& file);
+
+    /// Called at the end of every frame, when the store has been written.
+    std::function<void()> afterFrame;
 
     Meter& GetMeter() { return _meter; }
     /// For a player's whims. It follows the seed, and leaves the game's own draws alone.

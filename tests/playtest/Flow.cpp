@@ -20,6 +20,8 @@ constexpr float kDragHeight = 0.42f;
 constexpr float kTolerance = 0.05f;
 /// Enough to outlast the moment after a portal in which drags are ignored.
 constexpr int kMostDrags = 20;
+constexpr int kCornerTaps = 5;
+constexpr float kCornerInset = 0.02f;
 
 } // namespace
 
@@ -50,6 +52,11 @@ void Steer(Driver& game, float x) {
         if (TrySteer(game, x)) return;
     }
     throw Failure(fmt::format("the character does not follow the finger in {}", FlowStateName()));
+}
+
+void TapCorner(Driver& game, Corner corner) {
+    const Vector2 place{corner == Corner::Debug ? kCornerInset : 1.0f - kCornerInset, kCornerInset};
+    for (int tap = 0; tap < kCornerTaps; ++tap) game.Tap(place);
 }
 
 } // namespace Playtest

@@ -19,4 +19,9 @@ void Steer(Driver& game, float x);
 /// One drag toward that x. Returns whether the character heads for it now.
 bool TrySteer(Driver& game, float x);
 
+/// The top corners of the screen, by the hidden menu that each one leads to.
+enum class Corner { Debug, Cheats };
+/// The quick taps that open that menu, where it is enabled.
+void TapCorner(Driver& game, Corner corner);
+
 } // namespace Playtest

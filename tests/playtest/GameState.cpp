@@ -39,6 +39,11 @@ Json DescribePrefs() {
     return prefs;
 }
 
+/// A damaged store may hold text that is not UTF-8.
+std::string ToLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 } // namespace
 
 std::string FlowStateName() {
@@ -65,8 +70,11 @@ std::string DescribeState(const Driver& game) {
         {"listeners", Common::EventChannel::TotalListenerCount()},
         {"errors", Log::ErrorCount()},
     };
-    // A damaged store may hold text that is not UTF-8.
-    return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return ToLine(state);
+}
+
+std::string DescribeStore() {
+    return ToLine(DescribePrefs());
 }
 
 } // namespace Playtest

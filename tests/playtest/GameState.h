@@ -12,4 +12,7 @@ std::string FlowStateName();
 /// One line of JSON that is the same whenever the options, the store and the play were.
 std::string DescribeState(const Driver& game);
 
+/// The whole store as one line of JSON.
+std::string DescribeStore();
+
 } // namespace Playtest

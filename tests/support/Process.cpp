@@ -33,8 +33,8 @@ void Redirect(int stream, const char* file, int flags) {
 
 } // namespace
 
-bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 90s;
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(10ms);
@@ -84,8 +84,8 @@ void Process::Signal(int signal) {
     if (IsRunning()) kill(_id, signal);
 }
 
-int Process::Wait() {
-    if (!Eventually([this] { return !IsRunning(); })) throw std::runtime_error("The process does not end");
+int Process::Wait(std::chrono::seconds patience) {
+    if (!Eventually([this] { return !IsRunning(); }, patience)) throw std::runtime_error("The process does not end");
     return *_status;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -10,8 +11,11 @@
 
 namespace Testing {
 
-/// Asks again and again until the condition holds, which a healthy machine needs nowhere near a minute for.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+/// Far longer than a healthy machine needs for anything but a soak.
+inline constexpr std::chrono::seconds kPatience{90};
+
+/// Asks again and again until the condition holds.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = kPatience);
 
 /// Empty when there is no such file.
 std::string ReadText(const std::filesystem::path& file);
@@ -31,7 +35,7 @@ public:
     bool IsRunning();
     void Signal(int signal);
     /// The exit status, or minus the signal that ended it. Throws when it does not end.
-    int Wait();
+    int Wait(std::chrono::seconds patience = kPatience);
 
     /// What it has written so far.
     std::string Output() const { return ReadText(_folder.Path() / "output"); }
