@@ -55,7 +55,8 @@ void DebugMenu::OnFirstFrame() {
 }
 
 void DebugMenu::OnDestroyed() {
-    if (pauseGame) Time::SetScale(oldTimeScale);
+    // Whoever had stopped the time before this menu may have started it since, and will not do so again.
+    if (pauseGame && Time::Scale() == 0.0f) Time::SetScale(oldTimeScale);
     EventBus<DebugMenuClosedEvent>::Emit(this, {this});
 }
 
