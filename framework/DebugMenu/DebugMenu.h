@@ -21,6 +21,7 @@ public:
     virtual void LoadLevelWithIndex();
     /// Hides or shows every other canvas.
     virtual void ToggleUI();
+    static bool IsUIEnabled() { return uiEnabled; }
     virtual void DeleteSaves();
     virtual void CloseDebugMenu();
 

@@ -192,6 +192,18 @@ TEST_F(ObstaclesTest, ASnareHoldsTheCharacterForItsTime) {
     EXPECT_EQ(FindComponent<VineTrap>(), nullptr);
 }
 
+TEST_F(ObstaclesTest, ASnareLetsGoOfWhoIsThrownOutOfItAndBackIn) {
+    Lay(R"({"kind": "snare", "z": 20, "seconds": 2})");
+    Steer(0.0f);
+    RunTo(19.0f);
+    for (const float z : {15.0f, 20.0f}) {
+        game->Wait(0.5f);
+        Runner().Object().SetPosition({0.0f, Here().y, z});
+    }
+    game->Wait(4.0f);
+    EXPECT_GT(Here().z, 22.0f);
+}
+
 TEST_F(ObstaclesTest, APortcullisDropsOnlyForWhoStepsOnItsPlate) {
     for (const auto& [plateX, expectedBumps] : {std::pair{3, 0}, {0, 2}}) {
         Lay(fmt::format(R"({{"kind": "portcullis", "z": 30, "health": 999, "plate": [{}, 15]}})", plateX));

@@ -1,7 +1,6 @@
 #include "tests/playtest/Autoplay.h"
 
 #include "game/Core/Levels.h"
-#include "platform/Scene/Scenes.h"
 #include "platform/Time/Time.h"
 #include "tests/playtest/AutoplayScreens.h"
 #include "tests/playtest/AutoplaySteering.h"
@@ -38,8 +37,7 @@ void WinLevel(Driver& game, bool watchesAdverts) {
     const double deadline = Time::RealNow() + kLongestLevel;
     while (VirtualLevelIndex() == level || !IsInState("LevelStartState")) {
         if (Time::RealNow() > deadline) {
-            throw Failure(fmt::format("stuck in {} of {}; the screen shows: {}", FlowStateName(),
-                                      Scenes::ActivePath(), fmt::join(game.Texts(), " | ")));
+            throw Failure("stuck at " + DescribeState(game));
         }
         TakeTurn(game, watchesAdverts);
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/DebugMenu/DebugMenu.h"
 #include "game/Core/Adverts.h"
 #include "game/Gameplay/Managers/MoneyManager.h"
 #include "game/UpgradeSystem/UpgradeButton.h"
@@ -44,6 +45,13 @@ bool TapIfThere(Driver& game, std::string_view name) {
     return true;
 }
 
+/// The debug menu has hidden them, and only it can bring them back.
+void ShowHiddenScreens(Driver& game) {
+    if (!FindComponent<DebugMenu>()) TapCorner(game, Corner::Debug);
+    game.Wait(kSettleTime);
+    TapIfThere(game, "ToggleUI");
+}
+
 /// The cheapest lasting upgrade that the money covers.
 bool BuyUpgrade(Driver& game) {
     std::vector<UpgradeButton*> offers = FindComponents<UpgradeButton>();
@@ -69,6 +77,7 @@ bool AnswerScreens(Driver& game, bool watchesAdverts) {
 }
 
 bool HeadForTheRoad(Driver& game) {
+    if (!DebugMenu::IsUIEnabled()) ShowHiddenScreens(game);
     const bool isOnTheRoad = IsInState("LevelStartState") || IsInState("LevelPlayState");
     if (isOnTheRoad && Time::Scale() > 0.0f && game.CanTap("Road") && !game.CanTap("CloseMenu")) return false;
     if (!std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfThere(game, name); })) return false;

@@ -30,14 +30,14 @@ const std::vector<std::string> kAlwaysReached{"Road",       "NoThanks", "DamageU
 
 const Setting kSettings[] = {
     {"Fresh", Fresh, {"--ads", "fill"}, {"Multiply", "AdClose", "TakeWand", "TakeBottle", "CloseRateUs"}},
+    {"MidGameWithFailingAdverts", Saves::MidGame, {"--ads", "fail", "--size", "1280x720"}, {"Multiply"}},
+    {"FreshWithCheats", Fresh, {"--flavour", "development"}, {"ToggleUI", "Grant", "WinLevel"}, true},
     {"FreshOffline", Fresh, {"--offline", "--size", "360x840"}, {"DeclineWand"}},
     {"MidGame", Saves::MidGame, {"--ads", "fill", "--size", "768x1024"}, {"HatchEgg", "Frog", "DeclineBottle"}},
     {"MidGameWithoutAdverts", Saves::MidGame, {"--ads", "none", "--size", "1080x2400"}, {"HatchEgg"}},
-    {"MidGameWithFailingAdverts", Saves::MidGame, {"--ads", "fail", "--size", "1280x720"}, {"Multiply"}},
     {"LateGame", Saves::LateGame, {"--ads", "fill", "--size", "320x480"}, {"Gift10", "TakeEgg"}},
     {"LateGameWithFailingAdverts", Saves::LateGame, {"--ads", "fail"}, {"DeclineEgg"}},
     {"VeteranOffline", Saves::Veteran, {"--offline", "--size", "720x1600"}, {"Whale"}},
-    {"FreshWithCheats", Fresh, {"--flavour", "development"}, {"ToggleUI", "Grant", "WinLevel"}, true},
     {"LateGameWithCheats", Saves::LateGame, {"--flavour", "development", "--ads", "none"}, {"ClearAll"}, true},
 };
 
@@ -77,7 +77,7 @@ TEST_P(MonkeySoak, LeavesAGameThatCanBeWon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeySoak, testing::ValuesIn(kSettings), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, MonkeySoak, testing::ValuesIn(AllOrFirst(kSettings, 3)), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

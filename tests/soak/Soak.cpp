@@ -14,7 +14,8 @@ namespace Testing {
 using namespace Platform;
 
 void Report(const std::string& figure) {
-    fmt::print("figure: {}\n", figure);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    fmt::print("{}.{}: {}\n", test.test_suite_name(), test.name(), figure);
 }
 
 std::vector<json> JsonLines(const std::string& output) {

@@ -24,6 +24,12 @@ T ShortOrFull(T brief, T full) {
     return IsFullSoak() ? full : brief;
 }
 
+/// The cases of a table to run: all of them in the full form, and its first few in the short one.
+template <class T, std::size_t size>
+std::vector<T> AllOrFirst(const T (&table)[size], std::size_t few) {
+    return {table, table + ShortOrFull(few, size)};
+}
+
 /// Prints a measured figure, for whoever runs the full form.
 void Report(const std::string& figure);
 

@@ -30,6 +30,14 @@ TEST_F(DebugMenuTest, OpensOnceAndGivesBackTheTimeScaleItFound) {
     EXPECT_TRUE(Playtest::IsInState("LevelPlayState"));
 }
 
+TEST_F(DebugMenuTest, DoesNotBringBackAPauseThatEndedBehindIt) {
+    Play("steer 0\n focus off");
+    ASSERT_EQ(Time::Scale(), 0.0f);
+    TapTimes(kTopLeft);
+    Play("focus on\n tap CloseMenu");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
 TEST_F(DebugMenuTest, JumpsBetweenLevelsAndClosesWithTheScene) {
     const auto jump = [&](std::string_view script) {
         TapTimes(kTopLeft);

@@ -1,5 +1,7 @@
 #include "game/Obtacles/Props/VineTrap.h"
 
+#include <utility>
+
 #include "game/Gameplay/Player/PlayerRunController.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Tween/Tweens.h"
@@ -21,7 +23,8 @@ void VineTrap::OnTriggerEnter(Collider& other) {
     _animator->SetTrigger(Hit);
     vineVFX->SetActive(true);
     auto* runner = other.Object().Find<PlayerRunController>();
-    if (!runner) return;
+    // The trap would wither in the middle of a second hold, and never let go.
+    if (!runner || std::exchange(_hasCaught, true)) return;
 
     SceneObject& character = runner->Object();
     const Vector3 trap = Object().Position();

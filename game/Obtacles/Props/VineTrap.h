@@ -22,6 +22,7 @@ private:
     Routine Root(Ref<PlayerRunController> runner);
 
     Ref<Animator> _animator;
+    bool _hasCaught = false;
 };
 
 } // namespace Korvale::Game
