@@ -80,7 +80,8 @@ bool HeadForTheRoad(Driver& game) {
     if (!DebugMenu::IsUIEnabled()) ShowHiddenScreens(game);
     const bool isOnTheRoad = IsInState("LevelStartState") || IsInState("LevelPlayState");
     if (isOnTheRoad && Time::Scale() > 0.0f && game.CanTap("Road") && !game.CanTap("CloseMenu")) return false;
-    if (!std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfThere(game, name); })) return false;
+    if (!std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfThere(game, name); }))
+        return false;
     game.Wait(kSettleTime);
     return true;
 }

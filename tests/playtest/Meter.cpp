@@ -29,7 +29,8 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
-/// What is allocated and not yet freed, which unlike the resident size does not depend on the allocator's whims.
+/// What is allocated and not yet freed, which unlike the resident size does not depend on the allocator's
+/// whims.
 double HeapMegabytes() {
 #ifdef __SANITIZE_ADDRESS__
     return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMegabyte;

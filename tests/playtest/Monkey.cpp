@@ -29,8 +29,9 @@ constexpr int kLongestDrag = 45;
 /// Of this many targets drawn at random, a curious monkey takes the one it knows least.
 constexpr int kCuriousDraws = 3;
 
-constexpr std::array kTypedWords{"0",   "7",    "-50",         "2.5",           "2147483647", "-2147483648",
-                                 "nan", "1e39", "{0} <b> é☃", "chestRender off", "clear"};
+constexpr std::array kTypedWords{"0",           "7",   "-50",  "2.5",        "2147483647",
+                                 "-2147483648", "nan", "1e39", "{0} <b> é☃", "chestRender off",
+                                 "clear"};
 constexpr std::array kTypedKeys{"backspace", "backspace", "enter", "escape", "left", "space"};
 
 std::map<std::string, int> tally;

@@ -89,7 +89,9 @@ const Pastime kPastimes[] = {
 
 /// Waits without dozing, to be in time for a moment that lasts a fraction of a millisecond.
 void KillAtRandom(Process& game, const Pastime& pastime, std::mt19937& random) {
-    const auto upTo = [&random](auto most) { return std::uniform_int_distribution<decltype(most)>(0, most)(random); };
+    const auto upTo = [&random](auto most) {
+        return std::uniform_int_distribution<decltype(most)>(0, most)(random);
+    };
     const int writes = upTo(pastime.writes);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::ranges::count(game.Output(), '\n') < writes && game.IsRunning() &&
@@ -108,7 +110,8 @@ TEST(KillSoak, NoMoneyIsTakenWithoutItsPurchase) {
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         // There is always something left to buy, and the means to.
-        device.Save({{"Damage", 0}, {"Fire Rate", 0}, {"Range", 0}, {"PlayerMoney", 20000.0f}, {"TotalHeart", 9000}});
+        device.Save(
+            {{"Damage", 0}, {"Fire Rate", 0}, {"Range", 0}, {"PlayerMoney", 20000.0f}, {"TotalHeart", 9000}});
         device.flags = {"--seed", std::to_string(kill)};
         const Pastime& pastime = kPastimes[kill % std::ssize(kPastimes)];
 
@@ -124,7 +127,8 @@ TEST(KillSoak, NoMoneyIsTakenWithoutItsPurchase) {
         const std::vector<json> restarted = device.Play("until LevelStartState\nstate\n");
         ASSERT_EQ(restarted.size(), 1u);
         stores.push_back(restarted.front().at("prefs"));
-        for (std::size_t step = 1; step < stores.size(); ++step) auditor.Check(stores[step - 1], stores[step]);
+        for (std::size_t step = 1; step < stores.size(); ++step)
+            auditor.Check(stores[step - 1], stores[step]);
     }
     device.Play("autoplay 1\n");
     Report(fmt::format("{} kills, {} purchases checked", kills, auditor.purchases));

@@ -24,21 +24,28 @@ Store Fresh() {
     return {};
 }
 
-const std::vector<std::string> kAlwaysReached{"Road",       "NoThanks", "DamageUpgrade", "LeaveShop",
-                                              "Wand1",      "Gift1",    "PetStats",      "UpgradePet",
-                                              "RefundPet",  "CollectHearts"};
+const std::vector<std::string> kAlwaysReached{"Road",      "NoThanks",     "DamageUpgrade", "LeaveShop",
+                                              "Wand1",     "Gift1",        "PetStats",      "UpgradePet",
+                                              "RefundPet", "CollectHearts"};
 
 const Setting kSettings[] = {
     {"Fresh", Fresh, {"--ads", "fill"}, {"Multiply", "AdClose", "TakeWand", "TakeBottle", "CloseRateUs"}},
     {"MidGameWithFailingAdverts", Saves::MidGame, {"--ads", "fail", "--size", "1280x720"}, {"Multiply"}},
     {"FreshWithCheats", Fresh, {"--flavour", "development"}, {"ToggleUI", "Grant", "WinLevel"}, true},
     {"FreshOffline", Fresh, {"--offline", "--size", "360x840"}, {"DeclineWand"}},
-    {"MidGame", Saves::MidGame, {"--ads", "fill", "--size", "768x1024"}, {"HatchEgg", "Frog", "DeclineBottle"}},
+    {"MidGame",
+     Saves::MidGame,
+     {"--ads", "fill", "--size", "768x1024"},
+     {"HatchEgg", "Frog", "DeclineBottle"}},
     {"MidGameWithoutAdverts", Saves::MidGame, {"--ads", "none", "--size", "1080x2400"}, {"HatchEgg"}},
     {"LateGame", Saves::LateGame, {"--ads", "fill", "--size", "320x480"}, {"Gift10", "TakeEgg"}},
     {"LateGameWithFailingAdverts", Saves::LateGame, {"--ads", "fail"}, {"DeclineEgg"}},
     {"VeteranOffline", Saves::Veteran, {"--offline", "--size", "720x1600"}, {"Whale"}},
-    {"LateGameWithCheats", Saves::LateGame, {"--flavour", "development", "--ads", "none"}, {"ClearAll"}, true},
+    {"LateGameWithCheats",
+     Saves::LateGame,
+     {"--flavour", "development", "--ads", "none"},
+     {"ClearAll"},
+     true},
 };
 
 /// A whole number from the environment, by which `scripts/soak` can be sent down other paths.
@@ -69,15 +76,16 @@ TEST_P(MonkeySoak, LeavesAGameThatCanBeWon) {
     ASSERT_EQ(printed.size(), 1u);
 
     const json& tally = printed.front();
-    Report(fmt::format("{} s of monkey with seed {}, {} levels won after it, {} different targets", rounds * seconds,
-                       seed, rounds, tally.size()));
+    Report(fmt::format("{} s of monkey with seed {}, {} levels won after it, {} different targets",
+                       rounds * seconds, seed, rounds, tally.size()));
     if (!IsFullSoak()) return;
     for (const auto& targets : {kAlwaysReached, setting.reaches}) {
         for (const std::string& target : targets) EXPECT_TRUE(tally.contains(target)) << target;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeySoak, testing::ValuesIn(AllOrFirst(kSettings, 3)), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, MonkeySoak, testing::ValuesIn(AllOrFirst(kSettings, 3)),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

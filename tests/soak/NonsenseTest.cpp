@@ -39,8 +39,8 @@ void ExpectToCope(Device& device, const std::string& script) {
         EXPECT_LT(stats.at("heapMb"), kMostHeap);
 }
 
-/// The short form gives every name its nonsense at once. The full form goes on with each alone, where no other
-/// can hide it. Returns the number of cases.
+/// The short form gives every name its nonsense at once. The full form goes on with each alone, where no
+/// other can hide it. Returns the number of cases.
 template <class Values, class Try>
 std::size_t TryTogetherAndAlone(const Values& values, Try attempt) {
     attempt(values);
@@ -107,7 +107,8 @@ TEST_P(DamagedStoreSoak, StillStartsAndCanBeWon) {
     Report(fmt::format("{} keys, {} cases", damaged.size(), cases));
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedStoreSoak, testing::ValuesIn(AllOrFirst(kDamages, 4)), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, DamagedStoreSoak, testing::ValuesIn(AllOrFirst(kDamages, 4)),
+                         testing::PrintToStringParamName());
 
 /// A word that the remote service sends for a number.
 struct Nonsense {
@@ -120,7 +121,8 @@ void PrintTo(const Nonsense& nonsense, std::ostream* stream) {
 }
 
 const Nonsense kNonsense[] = {
-{"Zero", "0"}, {"Least", "-2147483648"}, {"Huge", "2147483647"}, {"NotANumber", "nan"}, {"Negative", "-7"}, {"Vast", "3e38"}, {"Infinite", "inf"},
+    {"Zero", "0"},      {"Least", "-2147483648"}, {"Huge", "2147483647"}, {"NotANumber", "nan"},
+    {"Negative", "-7"}, {"Vast", "3e38"},         {"Infinite", "inf"},
 };
 
 class RemoteNonsenseSoak : public testing::TestWithParam<Nonsense> {};
@@ -144,7 +146,8 @@ TEST_P(RemoteNonsenseSoak, StillStartsAndCanBeWon) {
     Report(fmt::format("{} parameters, {} cases", values.size(), cases));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RemoteNonsenseSoak, testing::ValuesIn(AllOrFirst(kNonsense, 4)), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, RemoteNonsenseSoak, testing::ValuesIn(AllOrFirst(kNonsense, 4)),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

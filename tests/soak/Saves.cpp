@@ -76,7 +76,8 @@ Store LateGame() {
 }
 
 Store Veteran() {
-    Store save = Amend(LateGame(), {{kVirtualLevelKey, 200}, {"PassedBossAmount", 40}, {"BottleUpgradeLv", 3}});
+    Store save =
+        Amend(LateGame(), {{kVirtualLevelKey, 200}, {"PassedBossAmount", 40}, {"BottleUpgradeLv", 3}});
     for (const DataNode& pet : Assets::Json("tables/Pets").Items())
         save["PET_OPENED" + pet["id"].As<std::string>()] = 1;
     return save;

@@ -72,7 +72,8 @@ std::vector<json> Device::Play(const std::string& script) const {
             complaints += line + '\n';
     }
     if (status == 0 && complaints.empty()) return JsonLines(game.Output());
-    ADD_FAILURE() << fmt::format("playtest {} ended with {}:\n{:.6000}", fmt::join(flags, " "), status, complaints);
+    ADD_FAILURE() << fmt::format("playtest {} ended with {}:\n{:.6000}", fmt::join(flags, " "), status,
+                                 complaints);
     return {};
 }
 

@@ -85,7 +85,8 @@ void Process::Signal(int signal) {
 }
 
 int Process::Wait(std::chrono::seconds patience) {
-    if (!Eventually([this] { return !IsRunning(); }, patience)) throw std::runtime_error("The process does not end");
+    if (!Eventually([this] { return !IsRunning(); }, patience))
+        throw std::runtime_error("The process does not end");
     return *_status;
 }
 

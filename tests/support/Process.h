@@ -15,7 +15,8 @@ namespace Testing {
 inline constexpr std::chrono::seconds kPatience{90};
 
 /// Asks again and again until the condition holds.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = kPatience);
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition,
+                              std::chrono::seconds patience = kPatience);
 
 /// Empty when there is no such file.
 std::string ReadText(const std::filesystem::path& file);
