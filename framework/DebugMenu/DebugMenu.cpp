@@ -50,6 +50,7 @@ void DebugMenu::OnCreated() {
 void DebugMenu::OnFirstFrame() {
     const int levelCount = LevelServiceLocator::Instance().ActiveDatabase().LevelCount();
     std::vector<std::string> numbers;
+    numbers.reserve(levelCount);
     for (int index = 0; index < levelCount; ++index) numbers.push_back(std::to_string(index + 1));
     levelDropdown->SetOptions(std::move(numbers));
 }

@@ -1,6 +1,7 @@
 #include "platform/Input/Input.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <variant>

@@ -1,6 +1,7 @@
 #include "platform/Navigation/NavigationMesh.h"
 
 #include <array>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <recastnavigation/DetourNavMesh.h>

@@ -14,7 +14,7 @@ Routine LoadFolder(std::string folder, void (*load)(const std::string& name)) {
     int loaded = 0;
     for (const std::string& name : Assets::List(folder, ".json")) {
         if (loaded++ % kFilesPerFrame == 0) co_await NextFrame();
-        Guarded([&] { load(folder + "/" + name); });
+        Guarded([&] { load(std::filesystem::path(folder) / name); });
     }
 }
 

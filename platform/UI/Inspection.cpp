@@ -139,8 +139,8 @@ Reach FindReach(std::string_view name) {
         });
     }
     // Of several with one name, what takes presses is meant rather than a caption or a container.
-    std::ranges::stable_partition(matches, &SceneObject::Has<PointerHandler>);
-    std::ranges::stable_partition(matches, &SceneObject::IsActiveInHierarchy);
+    std::stable_partition(matches.begin(), matches.end(), std::mem_fn(&SceneObject::Has<PointerHandler>));
+    std::stable_partition(matches.begin(), matches.end(), std::mem_fn(&SceneObject::IsActiveInHierarchy));
     for (const SceneObject* match : matches) {
         if (Reach reach = FindReach(*match); reach.point) return reach;
     }

@@ -251,7 +251,9 @@ private:
 void DrawLabel(const Label& label, const Element& element, ScreenMesh& mesh) {
     const Color color = label.color * element.tint;
     if (color.a < kLeastOpacity || label.Text().empty()) return;
-    const auto& [layout, em] = label.FitInto(element.rect.size);
+    const Label::Fitted& fitted = label.FitInto(element.rect.size);
+    const TextLayout& layout = fitted.layout;
+    const float em = fitted.fontSize;
     if (!(em > 0.0f)) return;
 
     const Vector2 share{static_cast<float>(label.alignment) * 0.5f, 0.5f};
