@@ -8,6 +8,16 @@ namespace {
 
 constexpr float kPopInGrowth = 0.45f;
 
+class Redraw final : public Component {
+public:
+    explicit Redraw(Callback<> redraw) : _redraw(std::move(redraw)) {}
+
+private:
+    void OnLateFrame() override { _redraw(); }
+
+    Callback<> _redraw;
+};
+
 Image& AddDecor(SceneObject& parent, std::string name, Sprite sprite, const Place& place, Color color) {
     Image& decor = AddIcon(parent, std::move(sprite), place);
     decor.Object().SetName(std::move(name));
@@ -44,6 +54,10 @@ SceneObject& Wiggle(SceneObject& element, float degrees, float seconds) {
 
 SceneObject& Spin(SceneObject& element, float seconds) {
     return element.Add<Motion>(Motion::Kind::Spin, 360.0f, seconds).Object();
+}
+
+void WhileShown(SceneObject& display, Callback<> redraw) {
+    display.Add<Redraw>(std::move(redraw));
 }
 
 Image& AddGlow(SceneObject& parent, const Place& place, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Kit/Elements.h"
+#include "platform/Core/Callback.h"
 #include "platform/UI/ParticleImage.h"
 
 namespace Content::Kit {
@@ -14,6 +15,9 @@ SceneObject& Bob(SceneObject& element, float distance = 7.0f, float seconds = 1.
 SceneObject& Sway(SceneObject& element, float distance = 80.0f, float seconds = 2.0f);
 SceneObject& Wiggle(SceneObject& element, float degrees = 12.0f, float seconds = 1.8f);
 SceneObject& Spin(SceneObject& element, float seconds = 14.0f);
+
+/// Lets a display redraw itself in every frame in which it is shown.
+void WhileShown(SceneObject& display, Callback<> redraw);
 
 /// A soft halo, and slowly turning rays, to stand behind a prize.
 Image& AddGlow(SceneObject& parent, const Place& place, Color color = kGold);

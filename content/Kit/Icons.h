@@ -13,6 +13,7 @@ inline const Sprite kHeart{"icons/Heart"};
 inline const Sprite kCookie{"icons/Cookie"};
 inline const Sprite kTicket{"icons/Ticket"};
 inline const Sprite kPlay{"icons/Play"};
+inline const Sprite kPause{"icons/Pause"};
 inline const Sprite kAdvert{"icons/Advert"};
 inline const Sprite kLock{"icons/Lock"};
 inline const Sprite kCheck{"icons/Check"};

@@ -90,9 +90,6 @@ ClickBtnBottomMenu& AddTab(LevelParts& level, Navigation_Btn& navigation, int id
     tab.icon = AddIcon(face, look.icon, Center({54, 54}, {0, 10}));
     tab.lockMark =
         AddIcon(tab.icon->Object(), Icons::kLock, At({1, 0}, {28, 28}, {-4, 10})).Object().SetActive(false);
-    AddLabel(face, look.title, BottomStrip(22, 7, 6), kSmallText, Color::Hex(0xC9C0F2))
-        .Object()
-        .SetName("Caption");
     auto& animator = face.Add<Animator>("screens/Tab");
     for (const char* state : {"Closed", "Opened"}) animator.AddBehaviour<EndEvent>(state);
     return tab;
@@ -104,6 +101,11 @@ Navigation_Btn& AddTabs(LevelParts& level, BottomBar& bar) {
     back.blocksPointer = true;
     AddPatch(back.Object(), "Edge", TopStrip(kOutline), kInk, 0.0f);
     AddPatch(back.Object(), "Rim", TopStrip(kOutline, kOutline), kDusk, 0.0f);
+
+    // Below the highlight, which slides over them with a title of its own.
+    for (int id = 0; const TabLook& look : kTabs) {
+        AddLabel(AddElement(back.Object(), "Caption", SlotOf(id++)), look.title, BottomStrip(22, 7, 6), kSmallText, Color::Hex(0xC9C0F2));
+    }
 
     SceneObject& highlight = AddElement(back.Object(), "Highlight", SlotOf(kHome));
     Image& plate = AddCard(highlight, "Plate", Fill(0, -10, 0, -24), kOrange);
@@ -118,14 +120,11 @@ Navigation_Btn& AddTabs(LevelParts& level, BottomBar& bar) {
 }
 
 void AddMarkers(SceneObject& host, const BottomBar& bar) {
-    const auto addMarker = [&bar](ButtonType type, const char* name) -> SceneObject& {
-        return AddBadge(bar.TabOf(type).Object(), name, {-24, -16}).SetActive(false);
-    };
     auto& markers = host.Add<ForceTutorialUI>();
     markers.buttonToForceClick = bar.TabOf(ButtonType::Wands).Object().Get<Button>();
-    markers.warningImage = addMarker(ButtonType::Wands, "WandsMarker");
+    markers.warningImage = bar.AddMarker(ButtonType::Wands, "WandsMarker");
     markers.petsButton = bar.TabOf(ButtonType::Pet).Object().Get<Button>();
-    markers.petsWarningImage = addMarker(ButtonType::Pet, "PetsMarker");
+    markers.petsWarningImage = bar.AddMarker(ButtonType::Pet, "PetsMarker");
 }
 
 void OpenOnlyDoorOf(const BottomBar& bar, ButtonType type) {
@@ -134,9 +133,20 @@ void OpenOnlyDoorOf(const BottomBar& bar, ButtonType type) {
     }
 }
 
-void AddDoorToTab(const BottomBar& bar, ButtonType type, const char* caption, const char* invitation) {
-    Button& tab = bar.TabOf(type).Object().Get<Button>();
-    bar.AddDoor(type, caption, invitation).onClick.Add(tab, [&tab] { tab.onClick(); });
+Button& AddGoButton(SceneObject& door, ButtonType type, const Place& place, const char* invitation) {
+    const std::string name = fmt::format("Go{}", kTabs.at(static_cast<std::size_t>(type)).title);
+    const ButtonParts parts = AddButton(door, name, place, {kGreen, {}, invitation});
+    parts.body.shines = true;
+    return parts.button;
+}
+
+/// Unlike the other doors it is clear, and shows the road that it leads back to.
+void AddHomeDoor(const BottomBar& bar) {
+    SceneObject& door = FadeIn(AddElement(bar.PageOf(ButtonType::Home), "Door")).SetActive(false);
+    AddPatch(door, "Glass", Fill(), kClear).blocksPointer = true;
+    SceneObject& panel = AddPanel(door, "Panel", Bottom({420, 190}, {0, kBottomBarHeight + 30.0f})).Object();
+    AddNote(panel, "Ready for the road?", TopStrip(44, 20, 24), kButtonText);
+    bar.Link(AddGoButton(panel, ButtonType::Home, Bottom({280, 80}, {0, 32}), "Let's go"), ButtonType::Home);
 }
 
 } // namespace
@@ -147,15 +157,31 @@ void BottomBar::Lead(ButtonType type, State& state) const {
     tab.stateMachine->states.emplace_back(state);
 }
 
+void BottomBar::Link(Button& button, ButtonType type) const {
+    Button& tab = TabOf(type).Object().Get<Button>();
+    button.onClick.Add(tab, [&tab] { tab.onClick(); });
+}
+
+SceneObject& BottomBar::AddMarker(ButtonType type, const char* name) const {
+    return AddBadge(TabOf(type).Object(), name, {-24, -16}).SetActive(false);
+}
+
 Button& BottomBar::AddDoor(ButtonType type, const char* caption, const char* invitation) const {
     const TabLook& look = kTabs.at(static_cast<std::size_t>(type));
-    SceneObject& door = FadeIn(AddElement(PageOf(type), "Door")).SetActive(type != ButtonType::Home);
+    SceneObject& door = FadeIn(AddElement(PageOf(type), "Door"));
     SceneObject& room = AddMetaPage(door, look.title, look.page);
-    AddShowcase(room, Center({220, 220}, {0, 110}), look.icon);
-    AddLabel(room, caption, Center({480, 44}, {0, -90}), kButtonText);
-    return AddButton(room, fmt::format("Go{}", look.title), Center({280, 84}, {0, -180}),
-                     {kGreen, {}, invitation})
-        .button;
+    Image& emblem = AddShowcase(room, Center({220, 220}, {0, 110}), look.icon);
+    SceneObject& lock = AddIcon(emblem.Object(), Icons::kLock, BottomRight({104, 104}, {14, -10})).Object();
+    Label& label = AddLabel(room, caption, Center({480, 44}, {0, -90}), kButtonText);
+    Button& go = AddGoButton(room, type, Center({280, 84}, {0, -180}), invitation);
+
+    WhileShown(door, [&, caption, &tab = TabOf(type)] {
+        emblem.grayscale = tab.isEnabled ? 0.0f : 1.0f;
+        lock.SetActive(!tab.isEnabled);
+        go.Object().SetActive(tab.isEnabled);
+        label.SetText(tab.isEnabled ? caption : tab.message);
+    });
+    return go;
 }
 
 BottomBar AddBottomBar(LevelParts& level, SceneObject& host) {
@@ -167,8 +193,8 @@ BottomBar AddBottomBar(LevelParts& level, SceneObject& host) {
     pages.NavBtn = navigation;
     AddMarkers(host, bar);
 
-    AddDoorToTab(bar, ButtonType::Pet, "Where your pets live", "Visit");
-    AddDoorToTab(bar, ButtonType::Home, "Ready for the road?", "Let's go");
+    bar.Link(bar.AddDoor(ButtonType::Pet, "Where your pets live", "Visit"), ButtonType::Pet);
+    AddHomeDoor(bar);
     for (const Ref<ClickBtnBottomMenu>& tab : bar.tabs)
         tab->onSwitched.Add(*tab, [bar, type = tab->buttonType] { OpenOnlyDoorOf(bar, type); });
 

@@ -20,6 +20,10 @@ struct BottomBar {
 
     /// Appends the state to the level's flow, as the one that this tab enters.
     void Lead(ButtonType type, State& state) const;
+    /// Makes that button press the tab.
+    void Link(Button& button, ButtonType type) const;
+    /// A badge on the tab, hidden at first.
+    SceneObject& AddMarker(ButtonType type, const char* name) const;
 
     /// A swipe enters no state, so a page whose screen belongs to one would be empty. Until its tab has been
     /// pressed, it shows a picture and a button instead. Returns that button, for the caller to wire.

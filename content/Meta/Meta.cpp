@@ -17,7 +17,7 @@ void AddMeta(LevelParts& level) {
     bar.Lead(ButtonType::Shop, AddShopPage(level, bar));
     bar.Lead(ButtonType::Pet, *level.petState);
     bar.Lead(ButtonType::Wands, AddWandPage(level, bar.PageOf(ButtonType::Wands), celebrate));
-    bar.Lead(ButtonType::Events, AddPassPage(level, bar.PageOf(ButtonType::Events), celebrate));
+    bar.Lead(ButtonType::Events, AddPassPage(level, bar, celebrate));
     AddOffers(level, meta, celebrate);
 }
 

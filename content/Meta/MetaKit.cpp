@@ -15,16 +15,6 @@ using namespace Kit;
 constexpr float kRaysSize = 2.1f;
 constexpr float kGlowSize = 1.5f;
 
-class Redraw final : public Component {
-public:
-    explicit Redraw(Callback<> redraw) : _redraw(std::move(redraw)) {}
-
-private:
-    void OnLateFrame() override { _redraw(); }
-
-    Callback<> _redraw;
-};
-
 } // namespace
 
 SceneObject& AddMetaPage(SceneObject& parent, std::string title, Color color) {
@@ -35,10 +25,10 @@ SceneObject& AddMetaPage(SceneObject& parent, std::string title, Color color) {
     return AddElement(page, "Room", Fill(0, kTopBarHeight, 0, kBottomBarHeight));
 }
 
-Image& AddShowcase(SceneObject& parent, const Place& place, Sprite prize, Color rays) {
+Image& AddShowcase(SceneObject& parent, const Place& place, Sprite prize) {
     SceneObject& showcase = AddElement(parent, "Showcase", place);
-    AddRays(showcase, Center(place.sizeDelta * kRaysSize), rays);
-    AddGlow(showcase, Center(place.sizeDelta * kGlowSize), rays.WithAlpha(0.7f));
+    AddRays(showcase, Center(place.sizeDelta * kRaysSize), kWhite.WithAlpha(0.4f));
+    AddGlow(showcase, Center(place.sizeDelta * kGlowSize), kCream.WithAlpha(0.6f));
     Image& picture = AddIcon(showcase, std::move(prize), Fill());
     Bob(picture.Object(), place.sizeDelta.y * 0.03f);
     AddSparkles(showcase, Fill());
@@ -62,10 +52,6 @@ Callback<> AddCelebration(SceneObject& parent) {
                 confetti.Play();
                 Audio::Play(Sound("Unlock"));
             }};
-}
-
-void WhileShown(SceneObject& display, Callback<> redraw) {
-    display.Add<Redraw>(std::move(redraw));
 }
 
 } // namespace Content

@@ -16,16 +16,12 @@ namespace Content {
 SceneObject& AddMetaPage(SceneObject& parent, std::string title, Color color);
 
 /// A prize of that size, afloat on turning rays. Returns its picture.
-Image& AddShowcase(SceneObject& parent, const Kit::Place& place, Sprite prize,
-                   Color rays = Color::Hex(0xFFEE9E));
+Image& AddShowcase(SceneObject& parent, const Kit::Place& place, Sprite prize);
 
 /// A rounded window on a showcase, which cuts its rays off.
 SceneObject& AddStage(SceneObject& parent, const Kit::Place& place, Color color = Kit::kDusk);
 
 /// A canvas above the pop-ups. Returns what showers it with confetti, to a fanfare.
 Callback<> AddCelebration(SceneObject& parent);
-
-/// Lets a display redraw itself in every frame in which it is shown.
-void WhileShown(SceneObject& display, Callback<> redraw);
 
 } // namespace Content

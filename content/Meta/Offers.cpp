@@ -22,10 +22,9 @@ namespace {
 
 using namespace Kit;
 
-const Vector2 kFrameSize{450.0f, 600.0f};
+const Vector2 kFrameSize{450.0f, 616.0f};
 constexpr float kStageHeight = 310.0f;
 constexpr int kTreatHearts = 100;
-constexpr float kDimming = 0.82f;
 /// Seconds in which every offer has shrunk away.
 constexpr float kShrinkTime = 0.25f;
 
@@ -74,8 +73,7 @@ OfferParts AddOfferCard(SceneObject& parent, const OfferLook& look) {
         AddAdvertButton(frame, fmt::format("Take{}", look.name), Bottom({300, 84}, {0, 34}), look.action);
     ShowTicketsOn(take.icon);
     const ButtonParts decline =
-        AddQuietButton(frame, fmt::format("Decline{}", look.name), Bottom({200, 52}, {0, -72}));
-    decline.body.color = kDusk;
+        AddQuietButton(frame, fmt::format("Decline{}", look.name), Bottom({220, 56}, {0, -80}));
     return {frame, stage, prize, title, headline, note, take, decline};
 }
 
@@ -98,7 +96,7 @@ OfferParts AddOfferFrame(SceneObject& panel, RewardOffer& offer, const OfferLook
 
 template <class T>
 T& AddStartOffer(SceneObject& parent, std::string name) {
-    Image& backdrop = AddBackdrop(AddCanvas(parent, std::move(name), Order::kPopup), kDimming);
+    Image& backdrop = AddBackdrop(AddCanvas(parent, std::move(name), Order::kPopup));
     backdrop.SetEnabled(false);
     T& offer = backdrop.Object().Add<T>();
     offer.popup = AddElement(backdrop.Object(), "Popup");
@@ -126,7 +124,7 @@ void AddBottleOffer(SceneObject& parent, const Callback<>& celebrate) {
         *offer.popup, offer, {"Bottle", "Bigger bottle!", "Upgrade", Color::Hex(0x1F9A80)}, celebrate);
     offer.bottleImage = parts.prize;
     offer.upgradeInfoText = parts.headline;
-    parts.note.SetText("More drops in every bottle, so your wand evolves sooner.");
+    parts.note.SetText("drops in every bottle, so your wand evolves sooner.");
 }
 
 void AddBottleButton(LevelParts& level, SceneObject& host, const Callback<>& celebrate) {
@@ -147,7 +145,7 @@ void AddBottleButton(LevelParts& level, SceneObject& host, const Callback<>& cel
 template <class T>
 std::pair<T&, OfferParts> AddPetOffer(SceneObject& canvas, const OfferLook& look,
                                       const Callback<>& celebrate) {
-    SceneObject& backdrop = AddBackdrop(canvas, kDimming).Object();
+    SceneObject& backdrop = AddBackdrop(canvas).Object();
     T& offer = AddElement(canvas, "Popup").template Add<T>();
     ShowWhileOpen(offer, backdrop);
     const OfferParts parts = AddOfferFrame(offer.Object(), offer, look, celebrate, T::kOpenScale);
@@ -207,7 +205,7 @@ SceneObject& AddTreatButton(SceneObject& roomControls, SceneObject& popup) {
 /// It opens only when its button in the pets' room is pressed.
 void AddHeartOffer(SceneObject& room, const Callback<>& celebrate) {
     SceneObject& popup = AddCanvas(room, "HeartOffer", Order::kPopup).SetActive(false);
-    AddBackdrop(popup, kDimming);
+    AddBackdrop(popup);
     const OfferParts parts = AddOfferCard(popup, {"Hearts", "A treat!", "Take it", Color::Hex(0x8A3FD0)});
     PopIn(parts.frame);
     parts.prize.sprite = Icons::kHeart;

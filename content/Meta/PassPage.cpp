@@ -1,5 +1,6 @@
 #include "content/Meta/PassPage.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "game/CustomEventSystem/ChristmasEventManager.h"
 #include "game/CustomEventSystem/ChristmasEventVisualController.h"
 #include "game/CustomEventSystem/CookieRewarded.h"
+#include "game/CustomEventSystem/Gifts.h"
 #include "game/StateMachine/CustomEventState.h"
 #include "game/UI/ChristmasEventUI/ChristmasItemUIGenerator.h"
 #include "game/UI/ChristmasEventUI/ChristmasSliderUI.h"
@@ -116,15 +118,24 @@ ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const C
     });
     frame.onRefused.Add(Playing("Denied"));
     frame.onClaimed.Add(celebrate);
-    ParticleImage& burst = AddFlyingIcons(object, "Burst", Center({60, 60}), {});
-    frame.onClaimed.Add(burst, [&burst, &frame] {
-        burst.sprite = frame.eventGift->amount > 0 ? frame.eventGift->icon : Icons::kPaw;
-        burst.Play();
-    });
     return frame;
 }
 
-void AddGifts(SceneObject& room, const ChristmasEventManager& pass, const Callback<>& celebrate) {
+/// What is claimed flies to where it is kept.
+void AddPayout(SceneObject& frame, const EventGift& gift, SceneObject& hud, const BottomBar& bar) {
+    ParticleImage& payout = AddFlyingIcons(frame, "Payout", Center({60, 60}), gift.amount > 0 ? gift.icon : Icons::kPaw);
+    if (dynamic_cast<const MoneyGift*>(&gift)) {
+        payout.sprite = Icons::kCoin;
+        payout.target = hud.Child("Money/Icon");
+        payout.onParticleFinished.Add(Playing("Coin"));
+    } else {
+        payout.target = bar.TabOf(dynamic_cast<const SkipItGift*>(&gift) ? ButtonType::Shop : ButtonType::Pet).Object();
+    }
+    frame.Get<ChristmasItemFrame>().onClaimed.Add(payout, &ParticleImage::Play);
+}
+
+/// Returns their frames, in the order of the gifts.
+const std::vector<Ref<ChristmasItemFrame>>& AddGifts(SceneObject& room, const ChristmasEventManager& pass, const Callback<>& celebrate) {
     const ListParts list = AddList(room, "GiftList", Fill(4, kHeaderHeight - 8.0f, 4, 0), kGiftGap);
     list.content.Get<Layout>().padding = {12.0f, 16.0f};
     auto& generator = list.object.Add<ChristmasItemUIGenerator>();
@@ -136,6 +147,14 @@ void AddGifts(SceneObject& room, const ChristmasEventManager& pass, const Callba
         for (std::size_t i = first; i < std::min(first + kGiftsInRow, count); ++i)
             generator.itemFrames.emplace_back(AddGiftFrame(row, pass.eventGifts[i]->id, isGrand, celebrate));
     }
+    return generator.itemFrames;
+}
+
+/// Redrawn by the pass's screen, which is off out of season.
+void AddGiftMarker(SceneObject& screen, const ChristmasEventManager& pass, const BottomBar& bar) {
+    WhileShown(screen, [&pass, &marker = bar.AddMarker(ButtonType::Events, "GiftsMarker")] {
+        marker.SetActive(std::ranges::count(pass.eventGifts, GiftState::Opened, &EventGift::giftState) > 0);
+    });
 }
 
 SceneObject& AddNoEventNotice(SceneObject& page) {
@@ -148,14 +167,17 @@ SceneObject& AddNoEventNotice(SceneObject& page) {
 
 } // namespace
 
-State& AddPassPage(LevelParts& level, SceneObject& page, const Callback<>& celebrate) {
+State& AddPassPage(LevelParts& level, const BottomBar& bar, const Callback<>& celebrate) {
     auto& pass = level.root.Child("Managers").Add<ChristmasEventManager>();
     for (const auto& gift : Tables::Gifts().gifts) pass.eventGifts.push_back(gift.get());
 
+    SceneObject& page = bar.PageOf(ButtonType::Events);
     SceneObject& screen = AddElement(page, "Pass").SetActive(false);
     SceneObject& room = AddMetaPage(screen, "Cookie Pass", kPassColor);
-    AddGifts(room, pass, celebrate);
+    for (std::size_t i = 0; const auto& frame : AddGifts(room, pass, celebrate))
+        AddPayout(frame->Object(), *pass.eventGifts[i++], *level.hud, bar);
     AddHeader(room, pass);
+    AddGiftMarker(screen, pass, bar);
 
     auto& season = page.Add<ChristmasEventVisualController>();
     season.christmasObjects = {screen};

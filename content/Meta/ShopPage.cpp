@@ -25,7 +25,7 @@ using namespace Kit;
 
 constexpr Color kShopColor = Color::Hex(0x2F8FA8);
 constexpr float kTabHeight = 72.0f;
-constexpr float kPanelHeight = 236.0f;
+constexpr float kPanelHeight = 316.0f;
 
 /// What a group tells about the thing that the player holds.
 struct Holding {
@@ -39,6 +39,9 @@ struct Group {
     const Sprite& icon;
     const char* note;
     Holding (*look)();
+    /// The button to where more of it is to be had.
+    const char* invitation;
+    ButtonType source;
 };
 
 Holding HeldWand() {
@@ -60,20 +63,22 @@ Holding HeldTickets() {
 }
 
 const std::array<Group, 3> kGroups{{
-    {"Wand", Icons::kWand, "The wand in your hand. Stronger ones open as you level up.", HeldWand},
-    {"Bottle", Icons::kPotion, "Bigger bottles fill the cauldron sooner, and your wand evolves.", HeldBottle},
-    {"Tickets", Icons::kTicket, "Each ticket claims a reward without the advert.", HeldTickets},
+    {"Wand", Icons::kWand, "The wand in your hand. Stronger ones open as you level up.", HeldWand, "More wands", ButtonType::Wands},
+    {"Bottle", Icons::kPotion, "Bigger bottles fill the cauldron sooner, and your wand evolves.", HeldBottle, "Find potions", ButtonType::Home},
+    {"Tickets", Icons::kTicket, "Each ticket claims a reward without the advert.", HeldTickets, "Win tickets", ButtonType::Events},
 }};
 
-SceneObject& AddGroup(SceneObject& parent, const Group& group, Image& tab) {
+SceneObject& AddGroup(SceneObject& parent, const Group& group, Image& tab, const BottomBar& bar) {
     SceneObject& object = AddElement(parent, fmt::format("{}Group", group.title)).SetActive(false);
     SceneObject& space = PopIn(AddElement(object, "Space", Fill(0, kTabHeight, 0, kPanelHeight + 40.0f)));
-    Image& picture = AddShowcase(space, Center({290, 290}), {});
+    Image& picture = AddShowcase(space, Center({260, 260}), {});
 
     SceneObject& panel = AddPanel(object, "Panel", Bottom({470, kPanelHeight - 40.0f}, {0, 44})).Object();
     Label& name = AddRibbon(panel, "", At({0.5f, 1}, {320, 68}));
     Label& amount = AddLabel(panel, "", TopStrip(42, 52, 24), 32.0f, kGold);
-    AddNote(panel, group.note, BottomStrip(66, 26, 28), 22.0f);
+    AddNote(panel, group.note, TopStrip(62, 98, 28), 22.0f);
+    const ButtonParts more = AddButton(panel, fmt::format("More{}", group.title), Bottom({260, 72}, {0, 30}), {kBlue, {}, group.invitation});
+    bar.Link(more.button, group.source);
 
     auto& visual = object.Add<ShopItemVisual>();
     visual.mainItemImageTarget = picture;
@@ -90,14 +95,14 @@ SceneObject& AddGroup(SceneObject& parent, const Group& group, Image& tab) {
     return object;
 }
 
-void AddGroups(ShopMenu& shop, SceneObject& room) {
+void AddGroups(ShopMenu& shop, SceneObject& room, const BottomBar& bar) {
     SceneObject& groups = AddElement(room, "Groups");
     SceneObject& row = AddRow(room, "GroupTabs", TopStrip(kTabHeight, 8, kMargin), 8.0f);
     row.Get<Layout>().sharesLength = true;
     for (const Group& group : kGroups) {
         const ButtonParts tab = AddButton(row, fmt::format("Show{}", group.title), Sized(160, 64),
                                           {kNight, group.icon, group.title, kBodyText});
-        SceneObject& object = AddGroup(groups, group, tab.body);
+        SceneObject& object = AddGroup(groups, group, tab.body, bar);
         tab.button.onClick.Add(shop, [&shop, &object] { shop.OpenGroup(object); });
     }
     shop.currentOpenedGroup = groups.Child(0).SetActive(true);
@@ -123,11 +128,11 @@ State& AddShopPage(LevelParts& level, const BottomBar& bar) {
     level.menus->menus.emplace_back(screen.Add<CustomizationMenu>());
 
     auto& shop = screen.Add<ShopMenu>();
-    AddGroups(shop, AddElement(screen, "Shelf"));
-    AddRoundButton(screen, "LeaveShop", TopLeft({56, 60}, {kGestureRadius, kTopBarHeight - 14.0f}),
+    AddGroups(shop, AddElement(screen, "Shelf"), bar);
+    AddRoundButton(screen, "LeaveShop", TopLeft({52, 56}, {kGestureRadius, kTopBarHeight - 20.0f}),
                    Icons::kBack)
         .button.onClick.Add(shop, &ShopMenu::OnButtonClicked);
-    AddLabel(screen, "Your gear", TopLeft({220, 56}, {kGestureRadius + 68.0f, kTopBarHeight - 16.0f}),
+    AddLabel(screen, "Your gear", TopLeft({220, 56}, {kGestureRadius + 64.0f, kTopBarHeight - 16.0f}),
              kTitleText, kWhite, TextAlignment::Left);
     screen.Add<Animator>("screens/Shop")
         .ClipEvent("Gone")

@@ -28,6 +28,10 @@ constexpr float kRailWidth = 84.0f;
 constexpr Color kCardColor = Color::Hex(0x7C6BE0);
 constexpr Color kEquippedColor = Color::Hex(0x2E7FE0);
 
+bool IsLocked(WandStatus status) {
+    return status == WandStatus::Hidden || status == WandStatus::Seen;
+}
+
 SceneObject& AddMark(SceneObject& card, const char* name) {
     return AddElement(card, name).SetActive(false);
 }
@@ -54,6 +58,12 @@ void AddMarks(WandItemButton& entry, SceneObject& card) {
     AddSign(*entry.equippedMark, kGreen, Icons::kCheck, "Equipped");
 }
 
+/// Turns the plain grey of a wand that is out of reach into a shade of the page.
+void AddVeil(WandItemButton& entry, SceneObject& card) {
+    SceneObject& veil = AddCard(card, "Veil", Fill(), kNight.WithAlpha(0.85f)).Object();
+    entry.onDrawn.Add(veil, [&veil](const Wand&, WandStatus status) { veil.SetActive(IsLocked(status)); });
+}
+
 /// The wand's name, its damage, and the level that opens it.
 void AddCaptions(WandItemButton& entry, SceneObject& card) {
     Label& name = AddLabel(card, "", Place{{0, 1}, {1, 1}, {-258, 42}, {21, -36}}, kButtonText, kWhite,
@@ -69,7 +79,7 @@ void AddCaptions(WandItemButton& entry, SceneObject& card) {
         name.SetText(isKnown ? wand.wandName : "???");
         damage.object.SetActive(isKnown);
         damage.label.SetText("+" + ToText(wand.wandDamage));
-        lock.SetActive(!isKnown || status == WandStatus::Seen);
+        lock.SetActive(IsLocked(status));
         level.SetText(isKnown ? Format("Level {0}", wand.openAtLevel) : "Keep going");
     });
 }
@@ -89,6 +99,7 @@ void BuildEntry(SceneObject& object) {
     SceneObject& holder = AddElement(object, "Holder", Fill(kRailWidth, 0, 8, 0));
     entry.background = AddCard(holder, "Card", Fill());
     SceneObject& card = entry.background->Object();
+    AddVeil(entry, card);
     AddPatch(card, "Well", Left({124, 106}, {16, 2}), kInk.WithAlpha(0.35f));
     AddMarks(entry, card);
     entry.icon = AddIcon(card, {}, Left({120, 120}, {18, 3}));
@@ -112,8 +123,8 @@ SceneObject& AddLevelMarker(SceneObject& parent) {
 /// The hint lies under the panel, and shows while that is closed.
 void AddStatsPanel(SceneObject& room, const Callback<>& celebrate) {
     const Place place = TopStrip(kHeaderHeight - 16.0f, 2, kMargin);
-    SceneObject& hint = AddStage(room, place, kNight);
-    AddShowcase(hint, Left({120, 120}, {40, 0}), Icons::kWand, kBlue);
+    SceneObject& hint = AddStage(room, place, kCardColor);
+    AddShowcase(hint, Left({120, 120}, {40, 0}), Icons::kWand);
     AddLabel(hint, "Pick your wand", Fill(190, 34, 16, 100), 34.0f, kGold);
     AddNote(hint, "Tap a wand to equip it and see its power.", Fill(190, 84, 16, 30), 22.0f, kCream);
 

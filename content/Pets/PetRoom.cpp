@@ -122,7 +122,7 @@ void AddPetRoom(LevelParts& level) {
     AddDropAreas(*level.petRoom, *level.pets);
 
     Aim(level.cameras->CameraAt(CameraChange::petGeneralViewCameraIndex), {0, 11, 13.4f}, {38, 180, 0}, 50);
-    Aim(level.cameras->CameraAt(CameraChange::petZoomInfoViewCameraIndex), {0, 3.6f, 13.6f}, {21.6f, 180, 0},
+    Aim(level.cameras->CameraAt(CameraChange::petZoomInfoViewCameraIndex), {0, 3.6f, 13.6f}, {22.7f, 180, 0},
         40);
 }
 

@@ -32,12 +32,18 @@ constexpr float kShakeTime = 0.5f;
 DpsMeterUI& AddDamageMeter(SceneObject& parent) {
     SceneObject& canvas = AddCanvas(parent, "DamageMeter");
     SceneObject& plate =
-        AddPatch(canvas, "Plate", TopRight({150, 32}, {-kMargin, -76}), kNight.WithAlpha(0.6f), kRound)
+        AddPatch(canvas, "Plate", TopRight({150, 32}, {-kMargin, -76}), kNight.WithAlpha(0.9f), kRound)
             .Object();
     AddIcon(plate, Icons::kDamage, Left({30, 30}, {4, 0}));
     auto& meter = canvas.Add<DpsMeterUI>();
     meter.dpsText = AddLabel(plate, "", Fill(34, 2, 10, 2), 20.0f);
     return meter;
+}
+
+/// Calms the trees behind the counters. It lies below the pets' tags and the meter.
+void AddTreeShade(SceneObject& room) {
+    SceneObject& canvas = AddCanvas(room, "TreeShade", Order::kScreen - 2);
+    AddPatch(canvas, "Shade", TopStrip(230), kNight.WithAlpha(0.85f), 0.0f).shape.shade = kWhite.WithAlpha(0.0f);
 }
 
 void AddHeartPanel(SceneObject& screen, PetUpgradeUI& panel, PetManager& pets) {
@@ -56,7 +62,7 @@ void AddHeartPanel(SceneObject& screen, PetUpgradeUI& panel, PetManager& pets) {
     hearts.generationPerHourText =
         AddLabel(card, "", Fill(66, 40, 150, 12), kSmallText, kPink, TextAlignment::Left);
     const Place buttonPlace = Right({136, 54}, {-10, 2});
-    AddNote(card, "Filling up...", buttonPlace, kSmallText, kSlate);
+    AddNote(card, "Filling up...", buttonPlace, kSmallText, kSand);
     const ButtonParts collect =
         AddButton(card, "CollectHearts", buttonPlace, {kPink, {}, "Collect", kBodyText});
     collect.object.SetLocalScale(0.0f);
@@ -111,8 +117,8 @@ Button& AddStatsButton(SceneObject& screen) {
 /// What only the view of the whole room has. It is scaled away, so that it keeps listening meanwhile.
 SceneObject& AddRoomControls(SceneObject& page, PetScreenState& roomState) {
     SceneObject& controls = AddElement(page, "RoomControls");
-    AddLabel(controls, "Drag a pet onto the stone to take it along", Bottom({210, 52}, {16, 26}), kSmallText)
-        .wraps = true;
+    Image& hint = AddPatch(controls, "Hint", Bottom({212, 58}, {17, 24}), kNight.WithAlpha(0.9f));
+    AddNote(hint.Object(), "Drag a pet onto the stone to take it along", Fill(8, 4, 8, 4), kSmallText, kCream);
     AddHatchButton(controls);
     AddStatsButton(controls).onClick.Add(roomState, [&roomState] { roomState.toNextState(); });
     return controls;
@@ -171,6 +177,7 @@ void AddPetScreens(LevelParts& level) {
     auto& infoState = level.flow->Object().Add<PetInfoScreenState>();
     level.flow->states.emplace_back(infoState);
 
+    AddTreeShade(*level.petRoom);
     SceneObject& screen = AddCanvas(*level.petRoom, "PetScreen");
     AddLabel(screen, "Pets", TopLeft({140, 56}, {kMargin + 6.0f, -16}), kTitleText, kWhite,
              TextAlignment::Left);

@@ -126,13 +126,13 @@ void AddNameTag(SceneObject& object, float height) {
     auto& tag = pin.Add<PetTagUI>();
 
     SceneObject& plate =
-        AddPatch(anchor, "Plate", Center({96, 36}, {6, 24}), kNight.WithAlpha(0.8f), 12.0f).Object();
-    tag.nameText = AddLabel(plate, "", Fill(16, 1, 4, 13), kSmallText);
-    tag.levelSlider = AddProgress(plate, "Hearts", Fill(16, 22, 6, 3), kPink);
+        AddPatch(anchor, "Plate", Center({84, 30}, {6, 16}), kNight.WithAlpha(0.8f), 10.0f).Object();
+    tag.nameText = AddLabel(plate, "", Fill(14, 0, 4, 8), 16.0f);
+    tag.levelSlider = AddProgress(plate, "Hearts", Fill(14, 20, 4, 0), kPink);
 
-    Image& disc = AddPatch(plate, "Level", At({0, 0.5f}, {30, 30}), kBlue, kRound);
+    Image& disc = AddPatch(plate, "Level", At({0, 0.5f}, {28, 28}), kBlue, kRound);
     disc.shape.borderWidth = kOutline;
-    tag.levelText = AddLabel(disc.Object(), "", Fill(3), kSmallText);
+    tag.levelText = AddLabel(disc.Object(), "", Fill(3), 16.0f);
     tag.levelUpImage = AddIcon(plate, Icons::kUpgrade, At({0, 1}, {22, 22}, {-10, 0}));
     Bob(tag.levelUpImage->Object(), 2.0f, 0.9f);
     AddTagButton(tag, plate);

@@ -22,11 +22,12 @@ namespace {
 
 using namespace Kit;
 
+/// Along the top edge, the one place that no screen uses.
 void AddOfflineStrip(SceneObject& canvas) {
-    Image& strip =
-        AddPatch(canvas, "OfflineStrip", Top({270, 34}, {0, -kTopBarHeight}), kInk.WithAlpha(0.8f), kRound);
-    AddIcon(strip.Object(), Icons::kOffline, Left({26, 26}, {10, 0}));
-    AddLabel(strip.Object(), "No internet connection", Fill(42, 2, 12, 2), kSmallText);
+    Image& strip = AddPatch(canvas, "OfflineStrip", TopStrip(19), kInk, 0.0f);
+    SceneObject& notice = AddElement(strip.Object(), "Notice", Center({216, 19}));
+    AddIcon(notice, Icons::kOffline, Left({19, 19}));
+    AddNote(notice, "No internet connection", Fill(24, -3, 0, -2), 16.0f, kCream).wraps = false;
     canvas.Add<ConnectionManager>().connectionErrorPanel = strip.Object().SetActive(false);
 }
 
@@ -50,8 +51,9 @@ void AddRateUs(SceneObject& root) {
     SceneObject& canvas = AddCanvas(root, "RateUs", Order::kPopup + 5);
     const PopupParts popup = AddPopup(canvas, "RateWindow", {"Having fun?", {440, 350}});
     SceneObject& stars = AddRow(popup.body, "Stars", TopStrip(72, 4), 4.0f);
-    for (int star = 0; star < 5; ++star) AddIcon(stars, Icons::kStar, Sized(64, 64));
-    AddSparkles(popup.body, TopStrip(72, 4, 20));
+    for (const float seconds : {0.3f, 0.42f, 0.54f, 0.66f, 0.78f})
+        PopIn(AddIcon(stars, Icons::kStar, Sized(64, 64)).Object(), seconds);
+    AddSparkles(popup.body, TopStrip(72, 4, 20), kGold);
     AddNote(popup.body, "A rating helps other wizards find their way to Glimmerlane.", TopStrip(70, 88));
 
     auto& menu = canvas.Add<RateUsMenu>();

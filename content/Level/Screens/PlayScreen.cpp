@@ -59,6 +59,17 @@ Button& AddShotOffer(SceneObject& offers, std::string name, Sprite icon, std::st
     return parts.button;
 }
 
+/// It takes no presses, so the one that brings the focus back already steers.
+void AddPauseNotice(DoubleTripleShootRV& pauser) {
+    SceneObject& canvas = AddCanvas(pauser.Object(), "Pause", Order::kPopup).SetActive(false);
+    AddBackdrop(canvas, 0.82f).blocksPointer = false;
+    SceneObject& notice = PopIn(AddElement(canvas, "Notice", Center({460, 260}, {0, 90})));
+    AddIcon(notice, Icons::kPause, Top({120, 120}));
+    AddLabel(notice, "Paused", TopStrip(80, 124), kHugeText);
+    AddLabel(notice, "The run goes on when you are back", BottomStrip(40, 10));
+    WhileShown(pauser.Object(), [&canvas, &pauser] { canvas.SetActive(pauser.gameIsPaused); });
+}
+
 } // namespace
 
 void AddPlayScreen(LevelParts& level) {
@@ -76,6 +87,7 @@ void AddPlayScreen(LevelParts& level) {
         AddShotOffer(*level.runOffers, "DoubleShotOffer", Icons::kDoubleShot, "Double");
     boosts.tripleShootButton =
         AddShotOffer(*level.runOffers, "TripleShotOffer", Icons::kTripleShot, "Triple");
+    AddPauseNotice(boosts);
 }
 
 } // namespace Content

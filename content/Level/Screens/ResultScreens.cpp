@@ -29,6 +29,9 @@ namespace {
 
 using namespace Kit;
 
+/// The end of the run stays faintly in view.
+constexpr float kDimming = 0.86f;
+
 /// The arrow's clip swings over zones of this width, and has an event named after each factor.
 constexpr float kZoneWidth = 72.0f;
 struct Zone {
@@ -95,7 +98,7 @@ SceneObject& AddMultiplier(LevelParts& level, SceneObject& body) {
     multiplier.animator = AddGauge(panel, multiplier);
     AddMultiplyButton(panel, multiplier);
 
-    const ButtonParts decline = AddQuietButton(panel, "NoThanks", Bottom({200, 52}, {0, -104}));
+    const ButtonParts decline = AddQuietButton(panel, "NoThanks", Bottom({220, 56}, {0, -108}));
     FadeIn(decline.object);
     multiplier.nothanksButton = decline.button;
     // Pressed after a watched advert, it would load the next level before the payout.
@@ -107,6 +110,8 @@ SceneObject& AddMultiplier(LevelParts& level, SceneObject& body) {
     coins.emitTime = 0.9f;
     coins.playsOnEnable = true;
     coins.onParticleFinished.Add(Playing("Coin"));
+    // Behind the sum that they pay.
+    coins.Object().SetSiblingIndex(multiplier.rewardedButton->Object().SiblingIndex());
     multiplier.particleImage = coins.Object().SetActive(false);
     return panel;
 }
@@ -116,13 +121,14 @@ void PlayWhenShown(SceneObject& object, std::string sound) {
 }
 
 /// The frame of a result, with a large emblem above its ribbon.
-PopupParts AddResultFrame(SceneObject& screen, const PopupLook& look, Sprite emblem, Color rays) {
+PopupParts AddResultFrame(SceneObject& screen, const PopupLook& look, Sprite emblem, Color glow) {
     const PopupParts popup = AddPopup(screen, "Result", look);
-    popup.backdrop.color.a = 0.55f;
+    popup.backdrop.color.a = kDimming;
     SceneObject& crest =
         AddElement(popup.object, "Crest", Center({150, 150}, {0, look.size.y * 0.5f + 78.0f}));
     crest.SetSiblingIndex(popup.frame.SiblingIndex());
-    AddRays(crest, Center({440, 440}), rays);
+    AddRays(crest, Center({440, 440}), kWhite.WithAlpha(0.3f));
+    AddGlow(crest, Center({340, 340}), glow);
     Bob(AddIcon(crest, std::move(emblem), Fill()).Object(), 4.0f);
     PopIn(crest, 0.45f);
     popup.frame.Get<RectTransform>().SetAnchoredPosition({0, -24});
@@ -151,7 +157,7 @@ void AddFailScreen(LevelParts& level) {
     auto& menu = AddScreen<LevelFailMenu>(level, "FailScreen");
     level.failScreen = menu;
     const PopupParts popup =
-        AddResultFrame(menu.Object(), {"So close!", {440, 300}, kRed}, Icons::kChest, kRed.WithAlpha(0.5f));
+        AddResultFrame(menu.Object(), {"So close!", {440, 300}, kRed}, Icons::kChest, kRed);
     AddNote(popup.body, "A chest stopped you before the finish line. Shoot it open, or steer around it!",
             TopStrip(110));
 

@@ -70,7 +70,9 @@ void AddScreens(LevelParts& level) {
 }
 
 void AddLevelNumber(SceneObject& screen) {
-    AddLabel(screen, "", Top({190, 52}, {0, -18}), 36.0f).Object().SetName("LevelNumber").Add<LevelUI>();
+    Image& plate = AddPatch(screen, "LevelPlate", TopLeft({156, 42}, {kMargin, -23}), kNight.WithAlpha(0.9f));
+    plate.shape = {.cornerRadius = kRound, .borderWidth = kOutline, .shade = kShade, .gloss = 0.15f};
+    AddLabel(plate.Object(), "", Fill(14, 1, 14, 1), 28.0f).Object().SetName("LevelNumber").Add<LevelUI>();
 }
 
 void ShowTicketsOn(Image& playSign) {

@@ -18,12 +18,12 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kHintHeight = 352.0f;
+const Vector2 kHintSize{260.0f, 104.0f};
 
 /// Returns the mark that shows while the switch is off.
 SceneObject& AddSwitch(SceneObject& screen, std::string name, float x, Sprite icon, Callback<> onClick) {
     const ButtonParts parts =
-        AddRoundButton(screen, std::move(name), TopLeft({56, 60}, {x, -14}), std::move(icon));
+        AddRoundButton(screen, std::move(name), TopLeft({52, 56}, {x, -kTopBarHeight + 6.0f}), std::move(icon));
     parts.button.onClick.Add(std::move(onClick));
     return AddIcon(parts.content, Icons::kOff, Fill(5)).Object().SetName("Off");
 }
@@ -31,21 +31,29 @@ SceneObject& AddSwitch(SceneObject& screen, std::string name, float x, Sprite ic
 void AddSwitches(LevelParts& level, SceneObject& screen) {
     // Not on the screen, because it plays the run's vibrations after the screen has closed.
     auto& switches = level.root.AddChild("Switches").Add<AudioHapticManager>();
-    switches.mutedImage = AddSwitch(screen, "SoundSwitch", kGestureRadius, Icons::kSound,
+    switches.mutedImage = AddSwitch(screen, "SoundSwitch", kMargin, Icons::kSound,
                                     {switches, &AudioHapticManager::OnMuteButtonClicked});
     switches.hapticTurnedOffImage =
-        AddSwitch(screen, "VibrationSwitch", kGestureRadius + 62.0f, Icons::kVibration,
+        AddSwitch(screen, "VibrationSwitch", kMargin + 58.0f, Icons::kVibration,
                   {switches, &AudioHapticManager::OnHapticButtonClicked});
 }
 
-void AddDragHint(SceneObject& screen) {
-    SceneObject& hint = AddElement(screen, "DragHint", Bottom({300, 130}, {0, kHintHeight}));
-    Pulse(AddLabel(hint, "Drag to play", TopStrip(44), 34.0f).Object(), 0.04f);
-    SceneObject& rail =
-        AddPatch(hint, "Rail", Center({216, 14}, {0, -4}), kWhite.WithAlpha(0.55f), kRound).Object();
-    AddIcon(rail, Icons::kArrowLeft, At({0, 0.5f}, {40, 40}, {-20, 0}));
-    AddIcon(rail, Icons::kArrowRight, At({1, 0.5f}, {40, 40}, {20, 0}));
-    Sway(AddIcon(rail, Icons::kHand, Center({72, 72}, {8, -28})).Object(), 84.0f);
+/// The wand, the hand and the pet fill the middle of the view. So the hint lies under the thumb, gives way to
+/// the upgrades, and moves to the sky when the bottom bar has come too.
+void AddDragHint(SceneObject& screen, SceneObject& upgrades, SceneObject& bottomBar) {
+    SceneObject& hint = AddElement(screen, "DragHint");
+    WhileShown(hint, [&] {
+        const bool isAlone = !upgrades.IsActiveSelf();
+        const Place low = Bottom(kHintSize, {0, isAlone ? 110.0f : 12.0f});
+        (bottomBar.IsActiveSelf() ? Top(kHintSize, {0, -kTopBarHeight}) : low).ApplyTo(hint);
+        hint.SetLocalScale(isAlone ? 1.3f : 1.0f);
+    });
+    Pulse(AddLabel(hint, "Drag to play", TopStrip(42), kButtonText).Object(), 0.04f);
+    SceneObject& rail = AddPatch(hint, "Rail", Top({170, 14}, {0, -50}), kCream, kRound).Object();
+    rail.Get<Image>().shape.borderWidth = kOutline;
+    AddIcon(rail, Icons::kArrowLeft, At({0, 0.5f}, {36, 36}, {-18, 0}));
+    AddIcon(rail, Icons::kArrowRight, At({1, 0.5f}, {36, 36}, {18, 0}));
+    Sway(AddIcon(rail, Icons::kHand, Center({58, 58}, {6, -22})).Object(), 66.0f);
 }
 
 } // namespace
@@ -64,8 +72,7 @@ void AddStartScreen(LevelParts& level) {
     AddGestureCorners(screen);
     AddLevelNumber(screen);
     AddSwitches(level, screen);
-    AddDragHint(screen);
-    AddUpgradePanel(screen);
+    AddDragHint(screen, AddUpgradePanel(screen), *level.bottomBar);
 }
 
 } // namespace Content

@@ -87,12 +87,12 @@ UpgradeButton& AddUpgradeCard(SceneObject& row, std::string name, const Upgrade&
     card.button->greysOut = false;
     card.adNotReadyTextAnimator = notReady;
 
-    Label& title = AddLabel(face, "", TopStrip(26, 8, 8), 20.0f, kInk);
+    Label& title = AddLabel(face, "", TopStrip(26, 9, 10), 19.0f, kInk);
     title.outlineWidth = 0.0f;
     card.upgradeNameLabel = title;
-    card.upgradeIconImage = AddIcon(face, {}, Top({64, 64}, {0, -35}));
+    card.upgradeIconImage = AddIcon(face, {}, TopLeft({60, 60}, {9, -39}));
     card.descriptionLabel =
-        AddLabel(face, "", TopRight({58, 28}, {-7, -72}), 22.0f, kGreen, TextAlignment::Right);
+        AddLabel(face, "", TopRight({46, 34}, {-7, -52}), 28.0f, kGreen);
     card.descriptionLabel->Object().SetName("Gain");
     card.descriptionFormat = "+{0}";
     AddStageBar(card, face);
@@ -111,8 +111,8 @@ UpgradeButton& AddUpgradeCard(SceneObject& row, std::string name, const Upgrade&
 }
 
 Animator& AddNotReadyText(SceneObject& panel) {
-    SceneObject& notice = AddElement(panel, "NotReady", At({0.5f, 1}, {260, 36}, {0, 40}));
-    AddTag(notice, ShowMessageEvent::AD_NOT_READY, Center({190, 38}), kRed).fontSize = kBodyText;
+    SceneObject& notice = AddElement(panel, "NotReady", At({0.5f, 1}, {260, 44}, {0, 54}));
+    AddTag(notice, ShowMessageEvent::AD_NOT_READY, Center({230, 44}), kRed).fontSize = kBodyText;
     auto& animator = notice.Add<Animator>("screens/AdNotReady");
     animator.StateEntered("Shown").Add(Playing("Denied"));
     return animator;
@@ -120,7 +120,7 @@ Animator& AddNotReadyText(SceneObject& panel) {
 
 } // namespace
 
-void AddUpgradePanel(SceneObject& screen) {
+SceneObject& AddUpgradePanel(SceneObject& screen) {
     SceneObject& panel = AddElement(screen, "Upgrades", BottomStrip(kCardSize.y, kBottomBarHeight + 22.0f));
     panel.Add<StatsPanel>();
     panel.Add<UpdateUpgradeButtonVisualsAlways>();
@@ -136,6 +136,7 @@ void AddUpgradePanel(SceneObject& screen) {
     triple.descriptionFormat = "x3";
     triple.maxDescriptionFormat = "On";
     triple.nextLevelFill->SetEnabled(false);
+    return panel;
 }
 
 } // namespace Content
