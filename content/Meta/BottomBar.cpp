@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/Level/Effects.h"
+#include "content/Level/Screens/Screens.h"
 #include "content/Meta/MetaKit.h"
 #include "game/Core/Tags.h"
 #include "game/UI/BottomMenu/BarAnimation.h"
@@ -143,7 +144,10 @@ Button& AddGoButton(SceneObject& door, ButtonType type, const Place& place, cons
 /// Unlike the other doors it is clear, and shows the road that it leads back to.
 void AddHomeDoor(const BottomBar& bar) {
     SceneObject& door = FadeIn(AddElement(bar.PageOf(ButtonType::Home), "Door")).SetActive(false);
-    AddPatch(door, "Glass", Fill(), kClear).blocksPointer = true;
+    Image& glass = AddPatch(door, "Glass", Fill(), kClear);
+    glass.blocksPointer = true;
+    bar.Link(MakeButton(glass.Object()), ButtonType::Home);
+    AddLevelNumber(door);
     SceneObject& panel = AddPanel(door, "Panel", Bottom({420, 190}, {0, kBottomBarHeight + 30.0f})).Object();
     AddNote(panel, "Ready for the road?", TopStrip(44, 20, 24), kButtonText);
     bar.Link(AddGoButton(panel, ButtonType::Home, Bottom({280, 80}, {0, 32}), "Let's go"), ButtonType::Home);

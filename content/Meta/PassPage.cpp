@@ -121,17 +121,21 @@ ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const C
     return frame;
 }
 
-/// What is claimed flies to where it is kept.
-void AddPayout(SceneObject& frame, const EventGift& gift, SceneObject& hud, const BottomBar& bar) {
-    ParticleImage& payout = AddFlyingIcons(frame, "Payout", Center({60, 60}), gift.amount > 0 ? gift.icon : Icons::kPaw);
+/// What is claimed flies to where it is kept, on a canvas above the list and the bars.
+void AddPayout(SceneObject& canvas, ChristmasItemFrame& frame, const EventGift& gift, SceneObject& hud, const BottomBar& bar) {
+    ParticleImage& payout = AddFlyingIcons(canvas, "Payout", Center({60, 60}), gift.amount > 0 ? gift.icon : Icons::kPaw);
     if (dynamic_cast<const MoneyGift*>(&gift)) {
         payout.sprite = Icons::kCoin;
         payout.target = hud.Child("Money/Icon");
         payout.onParticleFinished.Add(Playing("Coin"));
     } else {
-        payout.target = bar.TabOf(dynamic_cast<const SkipItGift*>(&gift) ? ButtonType::Shop : ButtonType::Pet).Object();
+        const bool isTickets = dynamic_cast<const SkipItGift*>(&gift) != nullptr;
+        payout.target = bar.TabOf(isTickets ? ButtonType::Shop : ButtonType::Pet).Object();
     }
-    frame.Get<ChristmasItemFrame>().onClaimed.Add(payout, &ParticleImage::Play);
+    frame.onClaimed.Add(payout, [&payout, &from = frame.Object().Get<RectTransform>()] {
+        payout.Object().Get<RectTransform>().SetScreenPosition(from.ScreenPosition());
+        payout.Play();
+    });
 }
 
 /// Returns their frames, in the order of the gifts.
@@ -174,8 +178,9 @@ State& AddPassPage(LevelParts& level, const BottomBar& bar, const Callback<>& ce
     SceneObject& page = bar.PageOf(ButtonType::Events);
     SceneObject& screen = AddElement(page, "Pass").SetActive(false);
     SceneObject& room = AddMetaPage(screen, "Cookie Pass", kPassColor);
+    SceneObject& payouts = AddCanvas(screen, "Payouts", Order::kFlyingParticles);
     for (std::size_t i = 0; const auto& frame : AddGifts(room, pass, celebrate))
-        AddPayout(frame->Object(), *pass.eventGifts[i++], *level.hud, bar);
+        AddPayout(payouts, *frame, *pass.eventGifts[i++], *level.hud, bar);
     AddHeader(room, pass);
     AddGiftMarker(screen, pass, bar);
 

@@ -25,7 +25,7 @@ namespace {
 const Vector3 kRoomOrigin{0.0f, 0.0f, -300.0f};
 
 // In the room's space, as in the model pets/garden/Garden.
-const Bounds kLawn{{-3.4f, -0.5f, -8.0f}, {3.4f, 0.0f, 1.9f}};
+const Bounds kLawn{{-3.1f, -0.5f, -8.0f}, {3.1f, 0.0f, 1.9f}};
 const Bounds kPond{{1.5f, 0.0f, -8.0f}, {3.7f, 1.0f, -4.9f}};
 const Bounds kToadstools{{-3.7f, 0.0f, -3.4f}, {-2.9f, 1.0f, -2.2f}};
 const Bounds kCarryLimits{{-3.2f, 0.0f, -7.0f}, {3.2f, 2.0f, 5.2f}};

@@ -92,9 +92,9 @@ TEST_F(SteeringTest, LosingTheFocusPausesOnlyTheRunAndRegainingItAlwaysResumes) 
 
     Play("focus on\n steer 0\n focus off");
     const float z = PlayerPosition().z;
-    Play("wait 1");
+    Play("wait 1\n expect text Paused");
     EXPECT_EQ(PlayerPosition().z, z);
-    Play("focus on\n wait 1");
+    Play("focus on\n wait 1\n expect no-text Paused");
     EXPECT_GT(PlayerPosition().z, z + 5.0f);
 
     // The play screen closes while the game is paused.

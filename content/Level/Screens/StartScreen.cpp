@@ -43,7 +43,7 @@ void AddSwitches(LevelParts& level, SceneObject& screen) {
 void AddDragHint(SceneObject& screen, SceneObject& upgrades, SceneObject& bottomBar) {
     SceneObject& hint = AddElement(screen, "DragHint");
     WhileShown(hint, [&] {
-        const bool isAlone = !upgrades.IsActiveSelf();
+        const bool isAlone = upgrades.LocalScale().x == 0.0f;
         const Place low = Bottom(kHintSize, {0, isAlone ? 110.0f : 12.0f});
         (bottomBar.IsActiveSelf() ? Top(kHintSize, {0, -kTopBarHeight}) : low).ApplyTo(hint);
         hint.SetLocalScale(isAlone ? 1.3f : 1.0f);
