@@ -34,7 +34,7 @@ ButtonParts AddAdvertButton(SceneObject& parent, std::string name, const Place& 
 /// A disc with an icon; about 64 by 64.
 ButtonParts AddRoundButton(SceneObject& parent, std::string name, const Place& place, Sprite icon,
                            Color color = kBlue);
-/// Only words on a calm pill, for declining; about 200 by 52.
+/// Only words on a calm pill, for declining; about 220 by 56.
 ButtonParts AddQuietButton(SceneObject& parent, std::string name, const Place& place,
                            std::string text = "No thanks");
 

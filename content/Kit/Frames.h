@@ -24,7 +24,7 @@ struct PopupParts {
     /// The backdrop and the frame together. Activate it to show the pop-up.
     SceneObject& object;
     Image& backdrop;
-    /// The light panel in the middle. A quiet button goes below it: `Bottom({200, 52}, {0, -72})`.
+    /// The light panel in the middle. A quiet button goes below it: `Bottom({220, 56}, {0, -80})`.
     SceneObject& frame;
     /// The room inside the frame, below the ribbon.
     SceneObject& body;

@@ -117,6 +117,19 @@ TEST_F(BottomBarTest, TheShopIsEnteredFromItsPageShowsWhatIsHeldAndLeadsHomeEver
     }
 }
 
+TEST_F(BottomBarTest, TheShopLeadsOnToOtherTabsAndALockedPageSaysWhy) {
+    Arrive(5);
+    OpenTab("ShopTab");
+    Play("tap MoreWand\n until MainState 1\n wait 0.5");
+    EXPECT_EQ(Page(), 3);
+    for (int page = 0; page < 2; ++page) Swipe(0.6f, 0.2f);
+    Play("expect text Find a pet");
+    EXPECT_FALSE(game->CanTap("GoPets"));
+    Swipe(-0.6f, 0.2f);
+    Play("tap 0.5 0.4\n wait 0.5");
+    EXPECT_TRUE(IsInState("LevelStartState"));
+}
+
 TEST_F(BottomBarTest, TheBarIsRebuiltFromTheTabsThatRemain) {
     Arrive(5);
     auto& pages = The<ScrollPages>();

@@ -8,6 +8,7 @@
 #include "game/Gameplay/Finish/ChestParent.h"
 #include "game/Gameplay/Pets/HeartManager.h"
 #include "game/Gameplay/Pets/PetManager.h"
+#include "game/UI/BottomMenu/Navigation_Btn.h"
 #include "game/UI/ChristmasEventUI/ChristmasSliderUI.h"
 #include "game/UI/ChristmasEventUI/ChristmasTimerUI.h"
 #include "platform/Data/Assets.h"
@@ -87,6 +88,16 @@ TEST_F(PassTest, EachKindOfGiftIsGrantedOnceAndOnlyWhenItIsReached) {
         Reload();
         OpenTab("EventsTab");
     }
+}
+
+TEST_F(PassTest, TheTabIsMarkedWhileAGiftWaits) {
+    const auto isMarked = [] { return The<Navigation_Btn>().Object().Child("GiftsMarker").IsActiveSelf(); };
+    SetSave(R"({"Collected_Cookie": 5})");
+    Arrive(5);
+    EXPECT_TRUE(isMarked());
+    OpenTab("EventsTab");
+    ClaimTwice("Gift1");
+    EXPECT_FALSE(isMarked());
 }
 
 TEST_F(PassTest, APetThatIsOwnedAlreadyPaysHeartsInsteadOfATwin) {

@@ -45,7 +45,7 @@ void AddDragHint(SceneObject& screen, SceneObject& upgrades, SceneObject& bottom
     WhileShown(hint, [&] {
         const bool isAlone = upgrades.LocalScale().x == 0.0f;
         const Place low = Bottom(kHintSize, {0, isAlone ? 110.0f : 12.0f});
-        (bottomBar.IsActiveSelf() ? Top(kHintSize, {0, -kTopBarHeight}) : low).ApplyTo(hint);
+        (bottomBar.IsActiveSelf() ? Center(kHintSize, {0, 344}) : low).ApplyTo(hint);
         hint.SetLocalScale(isAlone ? 1.3f : 1.0f);
     });
     Pulse(AddLabel(hint, "Drag to play", TopStrip(42), kButtonText).Object(), 0.04f);
