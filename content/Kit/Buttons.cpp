@@ -61,7 +61,8 @@ ButtonParts AddRoundButton(SceneObject& parent, std::string name, const Place& p
 ButtonParts AddQuietButton(SceneObject& parent, std::string name, const Place& place, std::string text) {
     const ButtonParts parts =
         AddButton(parent, std::move(name), place, {kDusk, {}, std::move(text), kBodyText});
-    parts.body.shape = {.cornerRadius = kRound, .borderWidth = kOutline, .borderColor = kSlate, .shade = kShade};
+    parts.body.shape = {
+        .cornerRadius = kRound, .borderWidth = kOutline, .borderColor = kSlate, .shade = kShade};
     Fill().ApplyTo(parts.content);
     return parts;
 }

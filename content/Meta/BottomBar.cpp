@@ -105,7 +105,8 @@ Navigation_Btn& AddTabs(LevelParts& level, BottomBar& bar) {
 
     // Below the highlight, which slides over them with a title of its own.
     for (int id = 0; const TabLook& look : kTabs) {
-        AddLabel(AddElement(back.Object(), "Caption", SlotOf(id++)), look.title, BottomStrip(22, 7, 6), kSmallText, Color::Hex(0xC9C0F2));
+        AddLabel(AddElement(back.Object(), "Caption", SlotOf(id++)), look.title, BottomStrip(22, 7, 6),
+                 kSmallText, Color::Hex(0xC9C0F2));
     }
 
     SceneObject& highlight = AddElement(back.Object(), "Highlight", SlotOf(kHome));
@@ -144,9 +145,9 @@ Button& AddGoButton(SceneObject& door, ButtonType type, const Place& place, cons
 /// Unlike the other doors it is clear, and shows the road that it leads back to.
 void AddHomeDoor(const BottomBar& bar) {
     SceneObject& door = FadeIn(AddElement(bar.PageOf(ButtonType::Home), "Door")).SetActive(false);
-    Image& glass = AddPatch(door, "Glass", Fill(), kClear);
-    glass.blocksPointer = true;
-    bar.Link(MakeButton(glass.Object()), ButtonType::Home);
+    AddPatch(door, "Glass", Fill(), kClear).blocksPointer = true;
+    bar.Link(MakeButton(AddElement(door, "RoadView", Fill(0, kTopBarHeight, 0, kBottomBarHeight))),
+             ButtonType::Home);
     AddLevelNumber(door);
     SceneObject& panel = AddPanel(door, "Panel", Bottom({420, 190}, {0, kBottomBarHeight + 30.0f})).Object();
     AddNote(panel, "Ready for the road?", TopStrip(44, 20, 24), kButtonText);

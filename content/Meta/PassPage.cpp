@@ -122,8 +122,10 @@ ChristmasItemFrame& AddGiftFrame(SceneObject& row, int id, bool isGrand, const C
 }
 
 /// What is claimed flies to where it is kept, on a canvas above the list and the bars.
-void AddPayout(SceneObject& canvas, ChristmasItemFrame& frame, const EventGift& gift, SceneObject& hud, const BottomBar& bar) {
-    ParticleImage& payout = AddFlyingIcons(canvas, "Payout", Center({60, 60}), gift.amount > 0 ? gift.icon : Icons::kPaw);
+void AddPayout(SceneObject& canvas, ChristmasItemFrame& frame, const EventGift& gift, SceneObject& hud,
+               const BottomBar& bar) {
+    ParticleImage& payout =
+        AddFlyingIcons(canvas, "Payout", Center({60, 60}), gift.amount > 0 ? gift.icon : Icons::kPaw);
     if (dynamic_cast<const MoneyGift*>(&gift)) {
         payout.sprite = Icons::kCoin;
         payout.target = hud.Child("Money/Icon");
@@ -139,7 +141,8 @@ void AddPayout(SceneObject& canvas, ChristmasItemFrame& frame, const EventGift& 
 }
 
 /// Returns their frames, in the order of the gifts.
-const std::vector<Ref<ChristmasItemFrame>>& AddGifts(SceneObject& room, const ChristmasEventManager& pass, const Callback<>& celebrate) {
+const std::vector<Ref<ChristmasItemFrame>>& AddGifts(SceneObject& room, const ChristmasEventManager& pass,
+                                                     const Callback<>& celebrate) {
     const ListParts list = AddList(room, "GiftList", Fill(4, kHeaderHeight - 8.0f, 4, 0), kGiftGap);
     list.content.Get<Layout>().padding = {12.0f, 16.0f};
     auto& generator = list.object.Add<ChristmasItemUIGenerator>();

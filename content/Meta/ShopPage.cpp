@@ -63,9 +63,12 @@ Holding HeldTickets() {
 }
 
 const std::array<Group, 3> kGroups{{
-    {"Wand", Icons::kWand, "The wand in your hand. Stronger ones open as you level up.", HeldWand, "More wands", ButtonType::Wands},
-    {"Bottle", Icons::kPotion, "Bigger bottles fill the cauldron sooner, and your wand evolves.", HeldBottle, "Find potions", ButtonType::Home},
-    {"Tickets", Icons::kTicket, "Each ticket claims a reward without the advert.", HeldTickets, "Win tickets", ButtonType::Events},
+    {"Wand", Icons::kWand, "The wand in your hand. Stronger ones open as you level up.", HeldWand,
+     "More wands", ButtonType::Wands},
+    {"Bottle", Icons::kPotion, "Bigger bottles fill the cauldron sooner, and your wand evolves.", HeldBottle,
+     "Find potions", ButtonType::Home},
+    {"Tickets", Icons::kTicket, "Each ticket claims a reward without the advert.", HeldTickets, "Win tickets",
+     ButtonType::Events},
 }};
 
 SceneObject& AddGroup(SceneObject& parent, const Group& group, Image& tab, const BottomBar& bar) {
@@ -77,7 +80,8 @@ SceneObject& AddGroup(SceneObject& parent, const Group& group, Image& tab, const
     Label& name = AddRibbon(panel, "", At({0.5f, 1}, {320, 68}));
     Label& amount = AddLabel(panel, "", TopStrip(42, 52, 24), 32.0f, kGold);
     AddNote(panel, group.note, TopStrip(62, 98, 28), 22.0f);
-    const ButtonParts more = AddButton(panel, fmt::format("More{}", group.title), Bottom({260, 72}, {0, 30}), {kBlue, {}, group.invitation});
+    const ButtonParts more = AddButton(panel, fmt::format("More{}", group.title), Bottom({260, 72}, {0, 30}),
+                                       {kBlue, {}, group.invitation});
     bar.Link(more.button, group.source);
 
     auto& visual = object.Add<ShopItemVisual>();

@@ -43,7 +43,8 @@ DpsMeterUI& AddDamageMeter(SceneObject& parent) {
 /// Calms the trees behind the counters. It lies below the pets' tags and the meter.
 void AddTreeShade(SceneObject& room) {
     SceneObject& canvas = AddCanvas(room, "TreeShade", Order::kScreen - 2);
-    AddPatch(canvas, "Shade", TopStrip(230), kNight.WithAlpha(0.85f), 0.0f).shape.shade = kWhite.WithAlpha(0.0f);
+    AddPatch(canvas, "Shade", TopStrip(230), kNight.WithAlpha(0.85f), 0.0f).shape.shade =
+        kWhite.WithAlpha(0.0f);
 }
 
 void AddHeartPanel(SceneObject& screen, PetUpgradeUI& panel, PetManager& pets) {
@@ -118,7 +119,8 @@ Button& AddStatsButton(SceneObject& screen) {
 SceneObject& AddRoomControls(SceneObject& page, PetScreenState& roomState) {
     SceneObject& controls = AddElement(page, "RoomControls");
     Image& hint = AddPatch(controls, "Hint", Bottom({212, 58}, {17, 24}), kNight.WithAlpha(0.9f));
-    AddNote(hint.Object(), "Drag a pet onto the stone to take it along", Fill(8, 4, 8, 4), kSmallText, kCream);
+    AddNote(hint.Object(), "Drag a pet onto the stone to take it along", Fill(8, 4, 8, 4), kSmallText,
+            kCream);
     AddHatchButton(controls);
     AddStatsButton(controls).onClick.Add(roomState, [&roomState] { roomState.toNextState(); });
     return controls;

@@ -91,7 +91,9 @@ TEST_F(PassTest, EachKindOfGiftIsGrantedOnceAndOnlyWhenItIsReached) {
 }
 
 TEST_F(PassTest, TheTabIsMarkedWhileAGiftWaits) {
-    const auto isMarked = [] { return The<Navigation_Btn>().Object().Child("GiftsMarker").IsActiveSelf(); };
+    const auto isMarked = [] {
+        return The<Navigation_Btn>().Object().Child("EventsTab/GiftsMarker").IsActiveSelf();
+    };
     SetSave(R"({"Collected_Cookie": 5})");
     Arrive(5);
     EXPECT_TRUE(isMarked());

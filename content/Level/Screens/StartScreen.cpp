@@ -22,8 +22,8 @@ const Vector2 kHintSize{260.0f, 104.0f};
 
 /// Returns the mark that shows while the switch is off.
 SceneObject& AddSwitch(SceneObject& screen, std::string name, float x, Sprite icon, Callback<> onClick) {
-    const ButtonParts parts =
-        AddRoundButton(screen, std::move(name), TopLeft({52, 56}, {x, -kTopBarHeight + 6.0f}), std::move(icon));
+    const ButtonParts parts = AddRoundButton(screen, std::move(name),
+                                             TopLeft({52, 56}, {x, -kTopBarHeight + 6.0f}), std::move(icon));
     parts.button.onClick.Add(std::move(onClick));
     return AddIcon(parts.content, Icons::kOff, Fill(5)).Object().SetName("Off");
 }
@@ -33,9 +33,8 @@ void AddSwitches(LevelParts& level, SceneObject& screen) {
     auto& switches = level.root.AddChild("Switches").Add<AudioHapticManager>();
     switches.mutedImage = AddSwitch(screen, "SoundSwitch", kMargin, Icons::kSound,
                                     {switches, &AudioHapticManager::OnMuteButtonClicked});
-    switches.hapticTurnedOffImage =
-        AddSwitch(screen, "VibrationSwitch", kMargin + 58.0f, Icons::kVibration,
-                  {switches, &AudioHapticManager::OnHapticButtonClicked});
+    switches.hapticTurnedOffImage = AddSwitch(screen, "VibrationSwitch", kMargin + 58.0f, Icons::kVibration,
+                                              {switches, &AudioHapticManager::OnHapticButtonClicked});
 }
 
 /// The wand, the hand and the pet fill the middle of the view. So the hint lies under the thumb, gives way to

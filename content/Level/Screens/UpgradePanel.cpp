@@ -91,8 +91,7 @@ UpgradeButton& AddUpgradeCard(SceneObject& row, std::string name, const Upgrade&
     title.outlineWidth = 0.0f;
     card.upgradeNameLabel = title;
     card.upgradeIconImage = AddIcon(face, {}, TopLeft({60, 60}, {9, -39}));
-    card.descriptionLabel =
-        AddLabel(face, "", TopRight({46, 34}, {-7, -52}), 28.0f, kGreen);
+    card.descriptionLabel = AddLabel(face, "", TopRight({46, 34}, {-7, -52}), 28.0f, kGreen);
     card.descriptionLabel->Object().SetName("Gain");
     card.descriptionFormat = "+{0}";
     AddStageBar(card, face);
