@@ -1,5 +1,8 @@
 #include "platform/UI/Inspection.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "platform/Cameras/Camera.h"
