@@ -1,12 +1,16 @@
 #include "content/Kit/Flourishes.h"
 
 #include "content/Kit/Icons.h"
+#include "content/Kit/IdleTween.h"
+#include "platform/Tween/Tweens.h"
 #include "platform/UI/Motion.h"
 
 namespace Content::Kit {
 namespace {
 
 constexpr float kPopInGrowth = 0.45f;
+constexpr float kFlashGrowTime = 0.35f;
+constexpr float kFlashShrinkTime = 0.2f;
 
 class Redraw final : public Component {
 public:
@@ -54,6 +58,19 @@ SceneObject& Wiggle(SceneObject& element, float degrees, float seconds) {
 
 SceneObject& Spin(SceneObject& element, float seconds) {
     return element.Add<Motion>(Motion::Kind::Spin, 360.0f, seconds).Object();
+}
+
+TweenAnimation& AddFlash(SceneObject& element, float seconds, Callback<> onStart) {
+    auto& flash = AddIdleTween(element, [seconds, onStart = std::move(onStart)](SceneObject& self) {
+        self.SetLocalScale(0.0f);
+        return Tweens::StartSequence(self)
+            .AppendCallback(onStart)
+            .Append(Tweens::Scale(self, 1.0f, kFlashGrowTime).SetEase(Ease::OutBack))
+            .AppendInterval(seconds)
+            .Append(Tweens::Scale(self, 0.0f, kFlashShrinkTime).SetEase(Ease::InBack));
+    });
+    flash.onComplete.Add(element, [&element] { element.SetActive(false); });
+    return flash;
 }
 
 void WhileShown(SceneObject& display, Callback<> redraw) {

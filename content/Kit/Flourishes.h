@@ -2,6 +2,7 @@
 
 #include "content/Kit/Elements.h"
 #include "platform/Core/Callback.h"
+#include "platform/Tween/TweenAnimation.h"
 #include "platform/UI/ParticleImage.h"
 
 namespace Content::Kit {
@@ -15,6 +16,10 @@ SceneObject& Bob(SceneObject& element, float distance = 7.0f, float seconds = 1.
 SceneObject& Sway(SceneObject& element, float distance = 80.0f, float seconds = 2.0f);
 SceneObject& Wiggle(SceneObject& element, float degrees = 12.0f, float seconds = 1.8f);
 SceneObject& Spin(SceneObject& element, float seconds = 14.0f);
+
+/// A tween that waits to be played. It grows the element from nothing, keeps it for that long, shrinks it
+/// and switches it off.
+TweenAnimation& AddFlash(SceneObject& element, float seconds, Callback<> onStart);
 
 /// Lets a display redraw itself in every frame in which it is shown.
 void WhileShown(SceneObject& display, Callback<> redraw);

@@ -21,7 +21,7 @@ void AddRibbonTail(SceneObject& ribbon, float side, Color color) {
 } // namespace
 
 Image& AddBackdrop(SceneObject& parent, float opacity) {
-    Image& backdrop = AddPatch(parent, "Backdrop", Fill(), Color::Hex(0x241858, opacity), 0.0f);
+    Image& backdrop = AddPatch(parent, "Backdrop", Fill(), Color::Hex(0x2C1E68, opacity), 0.0f);
     backdrop.shape.shade = Color::Hex(0x80789E);
     backdrop.blocksPointer = true;
     FadeIn(backdrop.Object());

@@ -4,8 +4,8 @@
 
 namespace Content::Kit {
 
-/// Dims everything below, fading in, and blocks presses. By default so far that no text shows through.
-Image& AddBackdrop(SceneObject& parent, float opacity = 0.95f);
+/// Dims everything below, fading in, and blocks presses. An opaque one also spares drawing all that.
+Image& AddBackdrop(SceneObject& parent, float opacity = 1.0f);
 /// The opaque background of a whole page, which blocks presses. Its child "Pattern" reaches far enough past
 /// the edges to be drifted.
 Image& AddPage(SceneObject& parent, Color color = kDusk);

@@ -128,17 +128,13 @@ void AddBottleOffer(SceneObject& parent, const Callback<>& celebrate) {
 }
 
 void AddBottleButton(LevelParts& level, SceneObject& host, const Callback<>& celebrate) {
-    const ButtonParts parts =
-        AddButton(level.startScreen->Object(), "UpgradeBottle", TopRight({104, 116}, {-12, -150}), {kViolet});
-    parts.body.shines = true;
-    AddIcon(parts.content, Icons::kPotion, Top({62, 62}, {0, -10})).Object().SetName("Shot");
-    AddLabel(parts.content, "Bigger", BottomStrip(28, 6, 8), 22.0f);
-    ShowTicketsOn(AddIcon(parts.content, Icons::kAdvert, At({0, 1}, {40, 40}, {6, -4})));
-    parts.object.SetActive(false).Add<Animator>("screens/Offer");
+    Button& tile = AddOfferTile(level.startScreen->Object(), "UpgradeBottle",
+                                TopRight(kOfferTileSize, {-12, -150}), Icons::kPotion, "Bigger");
+    tile.Object().Add<Animator>("screens/Offer");
 
     // Not on the start screen: coming back to that would bring back an offer that has been taken.
     auto& offer = host.Add<PotionUpgradeButton>();
-    offer.potionUpgradeButton = parts.button;
+    offer.potionUpgradeButton = tile;
     offer.onGranted.Add(celebrate);
 }
 
@@ -193,13 +189,11 @@ void AddFoundPetOffer(LevelParts& level, const Callback<>& celebrate) {
 }
 
 SceneObject& AddTreatButton(SceneObject& roomControls, SceneObject& popup) {
-    const ButtonParts parts =
-        AddButton(roomControls, "Treat", TopRight({76, 76}, {-kMargin, -44}), {kViolet});
-    AddIcon(parts.content, Icons::kHeart, Center({46, 46}));
-    ShowTicketsOn(AddIcon(parts.content, Icons::kAdvert, At({0, 1}, {34, 34}, {4, -4})));
-    parts.button.onClick.Add(popup, [&popup] { popup.SetActive(true); });
-    parts.button.onClick.Add(Playing("PopUp"));
-    return parts.object.SetActive(false);
+    Button& tile = AddOfferTile(roomControls, "Treat", TopRight(kOfferTileSize, {-12, -46}), Icons::kHeart,
+                                Format("+{0}", kTreatHearts));
+    tile.onClick.Add(popup, [&popup] { popup.SetActive(true); });
+    tile.onClick.Add(Playing("PopUp"));
+    return tile.Object();
 }
 
 /// It opens only when its button in the pets' room is pressed.
@@ -210,7 +204,7 @@ void AddHeartOffer(SceneObject& room, const Callback<>& celebrate) {
     PopIn(parts.frame);
     parts.prize.sprite = Icons::kHeart;
     parts.headline.SetText(Format("{0} hearts", kTreatHearts));
-    parts.note.SetText("Spend them to make your pets stronger.");
+    parts.note.SetText("Spend them on levels, and make your pets stronger.");
 
     auto& reward = room.Add<HeartReward>();
     reward.amount = kTreatHearts;

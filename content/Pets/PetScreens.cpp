@@ -15,6 +15,7 @@
 #include "platform/Audio/AudioSource.h"
 #include "platform/Input/DropArea.h"
 #include "platform/Input/FingerPicker.h"
+#include "platform/Text/Format.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Content {
@@ -27,6 +28,7 @@ constexpr float kHeartBounce = 0.18f;
 constexpr float kBounceTime = 0.3f;
 constexpr float kShakeDegrees = 18.0f;
 constexpr float kShakeTime = 0.5f;
+constexpr float kRevealTime = 1.7f;
 
 /// On a canvas of its own, since it misses what happens while it sleeps. The opaque pages cover it.
 DpsMeterUI& AddDamageMeter(SceneObject& parent) {
@@ -83,6 +85,23 @@ void AddHeartPanel(SceneObject& screen, PetUpgradeUI& panel, PetManager& pets) {
         addFlight(*panel.refundButton, &PetManager::RefundPetLevel, Bottom({80, 40}, {-148, 160}));
 }
 
+/// Shows off the new pet for a moment, and takes no presses meanwhile.
+void AddHatchlingReveal(SceneObject& screen, EggHatchUI& hatch) {
+    SceneObject& reveal = AddElement(screen, "Hatchling", Center({300, 300}, {0, 120})).SetActive(false);
+    AddRays(reveal, Fill(-130), kCream);
+    AddGlow(reveal, Fill(-70));
+    Image& portrait = AddIcon(reveal, {}, Fill());
+    Label& greeting = AddRibbon(reveal, "", Bottom({340, 72}, {0, -50}), kPink);
+    AddConfetti(reveal, Center({300, 80}));
+    TweenAnimation& flash = AddFlash(reveal, kRevealTime, Playing("Unlock"));
+    hatch.onHatched.Add(reveal, [&](const Pet& pet) {
+        portrait.sprite = pet.portrait;
+        greeting.SetText(Format("Meet {0}!", pet.petName));
+        reveal.SetActive(true);
+        flash.Restart();
+    });
+}
+
 void AddHatchButton(SceneObject& screen) {
     // The component scales its object far up, which this wrapper undoes.
     SceneObject& wrapper = AddElement(screen, "Nursery", BottomLeft({150, 132}, {kMargin, 22}));
@@ -100,10 +119,7 @@ void AddHatchButton(SceneObject& screen) {
     const BarParts bar = AddBar(parts.content, "Timer", BottomStrip(30, 8, 8), kGreen);
     hatch.fillImage = bar.fill;
     hatch.timerText = bar.label;
-
-    ParticleImage& confetti = AddConfetti(screen, Center({300, 80}, {0, 120}));
-    confetti.playsOnEnable = false;
-    hatch.onHatched.Add(confetti, &ParticleImage::Play);
+    AddHatchlingReveal(screen, hatch);
 }
 
 Button& AddStatsButton(SceneObject& screen) {

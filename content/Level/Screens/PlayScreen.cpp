@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "content/Kit/IdleTween.h"
 #include "content/Kit/Kit.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
@@ -14,7 +13,6 @@
 #include "platform/Rendering/Sprite.h"
 #include "platform/Scene/SceneObject.h"
 #include "platform/Tween/TweenAnimation.h"
-#include "platform/Tween/Tweens.h"
 #include "platform/UI/Button.h"
 
 namespace Content {
@@ -22,9 +20,7 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kBannerGrowTime = 0.35f;
 constexpr float kBannerStayTime = 1.3f;
-constexpr float kBannerShrinkTime = 0.2f;
 
 void AddEvolveBanner(LevelPlayMenu& menu) {
     SceneObject& banner =
@@ -36,27 +32,14 @@ void AddEvolveBanner(LevelPlayMenu& menu) {
     AddSparkles(banner, Fill(-20));
     menu.evolvePanel = banner;
 
-    auto& animation = AddIdleTween(banner, [](SceneObject& self) {
-        self.SetLocalScale(0.0f);
-        return Tweens::StartSequence(self)
-            .AppendCallback(Playing("Evolve"))
-            .Append(Tweens::Scale(self, 1.0f, kBannerGrowTime).SetEase(Ease::OutBack))
-            .AppendInterval(kBannerStayTime)
-            .Append(Tweens::Scale(self, 0.0f, kBannerShrinkTime).SetEase(Ease::InBack));
-    });
-    animation.onComplete.Add(banner, [&banner] { banner.SetActive(false); });
-    menu.evolveAnimation = animation;
+    menu.evolveAnimation = AddFlash(banner, kBannerStayTime, Playing("Evolve"));
 }
 
 Button& AddShotOffer(SceneObject& offers, std::string name, Sprite icon, std::string text) {
-    const ButtonParts parts = AddButton(offers, std::move(name), Right({104, 116}, {-12, -60}), {kViolet});
-    parts.body.shines = true;
-    AddIcon(parts.content, std::move(icon), Top({62, 62}, {0, -10})).Object().SetName("Shot");
-    AddLabel(parts.content, std::move(text), BottomStrip(28, 6, 8), 22.0f);
-    ShowTicketsOn(AddIcon(parts.content, Icons::kAdvert, At({0, 1}, {40, 40}, {6, -4})));
-    parts.object.Add<Animator>("screens/Offer");
-    parts.object.SetActive(false);
-    return parts.button;
+    Button& tile = AddOfferTile(offers, std::move(name), Right(kOfferTileSize, {-12, -60}), std::move(icon),
+                                std::move(text));
+    tile.Object().Add<Animator>("screens/Offer");
+    return tile;
 }
 
 /// It takes no presses, so the one that brings the focus back already steers.

@@ -79,4 +79,15 @@ void ShowTicketsOn(Image& playSign) {
     playSign.Object().Parent()->Add<RewardedSkipItIconChanger>().rewardedImage = playSign.Object();
 }
 
+Button& AddOfferTile(SceneObject& parent, std::string name, const Place& place, Sprite icon,
+                     std::string text) {
+    const ButtonParts parts = AddButton(parent, std::move(name), place, {kViolet});
+    parts.body.shines = true;
+    AddIcon(parts.content, std::move(icon), Top({62, 62}, {0, -10})).Object().SetName("Shot");
+    AddLabel(parts.content, std::move(text), BottomStrip(28, 6, 8), 22.0f);
+    ShowTicketsOn(AddIcon(parts.content, Icons::kAdvert, At({0, 1}, {40, 40}, {6, -4})));
+    parts.object.SetActive(false);
+    return parts.button;
+}
+
 } // namespace Content

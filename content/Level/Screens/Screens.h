@@ -23,10 +23,16 @@ T& AddScreen(LevelParts& level, std::string name) {
     return screen;
 }
 
-/// "Level 7", in the middle of the top bar.
+/// "Level 7", at the left of the top bar.
 void AddLevelNumber(SceneObject& screen);
 
 /// Swaps an advert button's play sign for a ticket while the player holds one.
 void ShowTicketsOn(Image& playSign);
+
+inline const Vector2 kOfferTileSize{104.0f, 116.0f};
+
+/// A tile that offers the thing on it for an advert. Hidden at first.
+Button& AddOfferTile(SceneObject& parent, std::string name, const Kit::Place& place, Sprite icon,
+                     std::string text);
 
 } // namespace Content

@@ -18,7 +18,7 @@ void EggHatchUI::EquipPet() {
 
     PetManager::Instance().SpawnPet(*_hatchingPet);
     PlayOwnSound(*this);
-    onHatched();
+    onHatched(*_hatchingPet);
     Refresh();
     if (!_hatchingPet) StopAllRoutines();
 }

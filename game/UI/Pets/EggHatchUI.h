@@ -23,7 +23,7 @@ public:
     /// Shows the hatching pet's egg.
     Ref<Image> eggImage;
     /// For the celebration.
-    Event<> onHatched;
+    Event<const Pet&> onHatched;
 
     void EquipPet();
     void Show();
