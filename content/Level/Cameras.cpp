@@ -15,7 +15,7 @@
 namespace Content {
 namespace {
 
-constexpr float kRunFieldOfView = 70.0f;
+constexpr float kRunFieldOfView = 62.0f;
 constexpr float kBossFieldOfView = 56.0f;
 
 VirtualCamera& AddView(CameraChange& rig, std::string name, Vector3 followOffset, Vector3 angle) {
@@ -34,7 +34,7 @@ void AddCameras(LevelParts& level) {
     level.cameras = rig;
 
     // In the order of the roles in `CameraChange`.
-    AddView(rig, "StartView", {0.0f, 1.2f, -3.6f}, {14.0f, 0.0f, 0.0f});
+    AddView(rig, "StartView", {0.0f, 1.6f, -4.6f}, {11.5f, 0.0f, 0.0f});
 
     const CameraPresetsData& presets = Tables::CameraPresets();
     const CameraPreset& usual = presets.presets.front();
@@ -43,7 +43,7 @@ void AddCameras(LevelParts& level) {
         .Add<CameraRemoteConfig>()
         .cameraPresetsData = &presets;
 
-    AddView(rig, "EndingView", {0.0f, 3.7f, -3.9f}, {21.0f, 0.0f, 0.0f}).blendTime = 1.0f;
+    AddView(rig, "EndingView", {0.0f, 4.6f, -5.4f}, {21.0f, 0.0f, 0.0f}).blendTime = 1.0f;
     AddView(rig, "PetRoomView", {}, {});
     AddView(rig, "PetInfoView", {}, {});
     VirtualCamera& bossView = AddView(rig, "BossView", {2.6f, 3.6f, -10.0f}, {6.0f, -8.0f, 0.0f});

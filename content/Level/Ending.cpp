@@ -8,6 +8,7 @@
 
 #include "content/Layers.h"
 #include "content/Level/Effects.h"
+#include "content/Level/NearFade.h"
 #include "content/Level/Tables.h"
 #include "content/Level/Treasure.h"
 #include "game/Gameplay/Boss/BossAnimationController.h"
@@ -35,6 +36,11 @@ constexpr float kVanishZ = 2.0f - kStageDistance;
 constexpr float kHeroZ = 16.0f - kStageDistance;
 constexpr float kVillainScale = 5.0f;
 constexpr float kBossShadowRadius = 4.0f;
+/// From the camera. The arch's board goes before it would slide behind the level's number.
+constexpr float kBoardClearFrom = 25.0f;
+constexpr float kBoardGoneAt = 21.0f;
+constexpr float kFlagClearFrom = 13.0f;
+constexpr float kFlagGoneAt = 9.0f;
 
 SceneObject& AddZone(SceneObject& parent, std::string name, float z) {
     const Vector3 size{14.0f, 8.0f, 0.5f};
@@ -59,7 +65,9 @@ Animator& AddActor(SceneObject& stage, std::string name, std::string_view model,
 
 FinishManager& AddFinishLine(LevelParts& level) {
     SceneObject& line = AddZone(level.root, "FinishLine", level.finishZ);
-    AddSign(AddModel(line, "finish/Arch").Child("Sign"), "FINISH", 1.6f);
+    SceneObject& board = AddModel(line, "finish/Arch").Child("Sign");
+    AddSign(board, "FINISH", 1.6f);
+    board.Add<NearFade>(kBoardClearFrom, kBoardGoneAt);
 
     const Tables::ChestTable& table = Tables::Chests();
     auto& finish = line.Add<FinishManager>();
@@ -73,7 +81,8 @@ FinishManager& AddFinishLine(LevelParts& level) {
     finish.onPassed.Add(AddIdleEffect(line, "run/Confetti", {0.0f, 1.0f, 9.0f}), &ParticleSystem::Play);
 
     SceneObject& marker = AddModel(line, "finish/BestMarker");
-    AddSign(marker.Child("Sign"), "BEST", 0.7f);
+    AddSign(marker.Child("Flag/Sign"), "BEST", 0.7f);
+    marker.Child("Flag").Add<NearFade>(kFlagClearFrom, kFlagGoneAt);
     finish.highScoreTable = marker;
     return finish;
 }

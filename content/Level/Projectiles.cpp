@@ -16,6 +16,19 @@ namespace {
 constexpr float kRadius = 0.25f;
 constexpr float kShrinkDuration = 0.08f;
 
+/// From this many projectiles in the air to that many, new ones grow smaller and dimmer, so that heavy fire
+/// does not hide the road.
+constexpr Vector2 kCrowd{20.0f, 150.0f};
+constexpr float kCrowdedScale = 0.45f;
+constexpr float kCrowdedTrailOpacity = 0.12f;
+
+/// From 0 to 1.
+float CrowdingAround(const SceneObject& projectile) {
+    const SceneObject* container = projectile.Parent();
+    if (!container) return 0.0f;
+    return InverseLerp(kCrowd.x, kCrowd.y, static_cast<float>(container->Children().size()));
+}
+
 } // namespace
 
 void ProjectileLook::Read(const DataNode& node) {
@@ -36,9 +49,11 @@ Template ProjectileTemplate(const ProjectileLook& look) {
                 projectile.SetLayer(Layers::kProjectile);
                 projectile.Add<SphereCollider>(kRadius).SetTrigger(true);
                 projectile.Add<RigidBody>().useGravity = false;
-                SceneObject& model = AddModel(projectile, look.model);
+                const float crowding = CrowdingAround(projectile);
+                SceneObject& model =
+                    AddModel(projectile, look.model).SetLocalScale(Lerp(1.0f, kCrowdedScale, crowding));
                 auto& trail = projectile.Add<ParticleSystem>(look.trail);
-                trail.tint = look.color;
+                trail.tint = look.color.WithAlpha(Lerp(1.0f, kCrowdedTrailOpacity, crowding));
 
                 auto& bullet = projectile.Add<Bullet>();
                 bullet.speed = look.speed;

@@ -34,6 +34,8 @@ namespace {
 constexpr float kSlotHeight = 0.5f;
 /// As wide as the distance between two chests of a row, so that nothing slips through.
 const Vector3 kChestSize{3.25f, 3.0f, 1.6f};
+/// Beyond three rows the numbers would run into each other.
+constexpr float kHealthTextRange = 37.0f;
 constexpr float kTextPopDuration = 0.3f;
 constexpr float kCoinReach = 0.9f;
 constexpr Color kMoneyColor = Color::Hex(0xFFD23E);
@@ -43,6 +45,7 @@ TweenAnimation& AddHealthText(SceneObject& chest) {
     auto& text = object.Add<WorldText>();
     text.fontSize = 1.15f;
     text.outlineWidth = 0.14f;
+    text.visibleRange = kHealthTextRange;
     text.maxWidth = kChestSize.x - 0.4f;
     chest.Add<CollideableVisualController>().valueText = text;
 

@@ -35,8 +35,8 @@ constexpr float kDaisHeight = 0.36f;
 constexpr float kSummonRadius = 1.7f;
 
 /// Relative to the character: on the road ahead of the left hand, clear of the wand and of the lane.
-const Vector3 kRunPlace{-1.3f, -Player::kHeight, 3.1f};
-const Vector3 kRunMuzzle{0.0f, 0.7f, 0.5f};
+const Vector3 kRunPlace{-1.6f, -Player::kHeight, 3.7f};
+const Vector3 kRunMuzzle{0.3f, 0.7f, 0.5f};
 
 Collider& AddBox(SceneObject& parent, std::string name, const Bounds& box) {
     return parent.AddChild(std::move(name), box.Center())

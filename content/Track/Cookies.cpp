@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMostCookies = 20;
 constexpr float kCookieSpacing = 3.0f;
+constexpr float kCookieScale = 0.8f;
 const Vector3 kCookieReach{2.0f, 3.0f, 1.0f};
 
 } // namespace
@@ -22,7 +23,7 @@ void BuildCookies(SceneObject& piece, const DataNode& data) {
     for (int i = 0; i < count; ++i) {
         SceneObject& cookie = piece.AddChild("Cookie", {0.0f, 1.0f, kCookieSpacing * static_cast<float>(i)});
         AddZone(cookie, kCookieReach);
-        AddModel(cookie, "season/Cookie").SetName("Model");
+        AddModel(cookie, "season/Cookie").SetName("Model").SetLocalScale(kCookieScale);
         cookie.Add<Animator>("track/Cookie");
         cookie.Add<CollectibleCookie>().collectParticle = kCrumbs;
         season.christmasObjects.emplace_back(cookie);

@@ -1,5 +1,6 @@
 #include "content/Track/Gates.h"
 
+#include "content/Level/NearFade.h"
 #include "content/Track/Barriers.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
@@ -36,12 +37,15 @@ constexpr float kCoverWidth = 4.2f;
 constexpr float kCoverZ = -0.9f;
 constexpr float kTextWidth = 3.5f;
 constexpr float kGateTextRange = 85.0f;
+/// From the camera. A trace of the gate is left when the character touches it.
+constexpr float kGateClearFrom = 10.0f;
+constexpr float kGateGoneAt = 4.6f;
 constexpr float kLargestValue = 100000.0f;
 /// Deep enough to hide a whole gate.
 constexpr float kHiddenY = -7.0f;
 constexpr float kNearRange = 26.0f;
 /// Where the number that a gate gave rises, seen from the character: below the numbers of the next gates.
-const Vector3 kGiftOffset{0.0f, -0.5f, 6.0f};
+const Vector3 kGiftOffset{0.0f, -0.9f, 5.0f};
 
 struct StatLook {
     std::string_view table;
@@ -84,10 +88,11 @@ WorldSprite& AddPicture(SceneObject& parent, Sprite sprite, Vector3 position, fl
 
 /// Returns the title.
 WorldText& AddFrame(SceneObject& gate, std::string_view icon) {
+    gate.Add<NearFade>(kGateClearFrom, kGateGoneAt);
     AddModel(gate, "track/GateFrame");
     AddPicture(gate, Sprite(std::string(icon)), {0.0f, 5.85f, -0.28f}, 1.35f);
     WorldText& title = AddTrackText(gate, "", {0.0f, 4.58f, -0.3f}, 0.8f);
-    title.maxWidth = 4.2f;
+    title.maxWidth = 3.8f;
     title.visibleRange = kGateTextRange;
     return title;
 }
@@ -110,8 +115,8 @@ void AddGateLabel(Door& door, const StatLook& look, float perHit) {
 
     SceneObject& rate = gate.AddChild("Rate");
     if (perHit != 0.0f) {
-        label.increaseRateText = AddTrackText(rate, "", {0.0f, 1.5f, -0.15f}, 0.85f);
-        AddTrackText(rate, "per hit", {0.0f, 0.8f, -0.15f}, 0.5f);
+        label.increaseRateText = AddTrackText(rate, "", {0.0f, 1.0f, -0.15f}, 0.8f);
+        AddTrackText(rate, "per hit", {0.0f, 0.38f, -0.15f}, 0.48f);
     }
     label.increasingColor = Color::Hex(0x8CFF9E);
     label.decreasingColor = Color::Hex(0xFF6B6B);
@@ -130,7 +135,6 @@ void SinkOthers(const SceneObject& row, const SceneObject& passed) {
 }
 
 void CelebratePass(const Door& door, Player& player, Color gain) {
-    // The gate would fill the screen as the camera passes through, so it bursts into sparks instead.
     for (const auto& part : door.Object().CopyOfChildren()) part->SetActive(false);
     const float value = door.ShownValue();
     const Color color = value < 0.0f ? kTrackRed : gain;
@@ -154,6 +158,7 @@ void AddCover(DoorMovementBehaviour& behaviour, const DataNode& data) {
     SceneObject& gate = behaviour.Object();
     SceneObject& cover = gate.AddChild("Cover", kForward * kCoverZ);
     Obstacle& obstacle = AddObstacle(cover, HealthOf(data), kGateSize);
+    gate.Get<NearFade>().spared = cover;
     behaviour.obstacleObj = cover;
     behaviour.doorType = type;
     behaviour.doors = {{type, AddBarrier(obstacle, barrier, kCoverWidth), obstacle.maxHealth}};
@@ -176,6 +181,13 @@ void HideUnderRoad(DoorMovementBehaviour& behaviour) {
     gate.Translate(kUp * kHiddenY);
 }
 
+/// From behind they would be mirrored.
+void KeepNumbersReadable(const SceneObject& gate) {
+    const TextLabel* title = gate.Get<CollideableVisualController>().headerText.Get();
+    for (WorldText* text : gate.FindAllInChildren<WorldText>(Inactive::Include))
+        text->facesCamera = text != title;
+}
+
 void AddMovement(DoorMovementBehaviour& behaviour, const DataNode& data) {
     behaviour.movement = data["move"].OneOf<Movement>("movement", {{"rise", Movement::HiddenMoveUp},
                                                                    {"turn", Movement::Rotate360},
@@ -192,6 +204,7 @@ void AddMovement(DoorMovementBehaviour& behaviour, const DataNode& data) {
     behaviour.moveForwardDuration = behaviour.moveBackwardDuration = behaviour.fullRotationDuration =
         behaviour.moveOnXDuration = MoveSecondsOf(data);
     if (behaviour.movement == Movement::HiddenMoveUp) HideUnderRoad(behaviour);
+    if (behaviour.movement == Movement::Rotate360) KeepNumbersReadable(behaviour.Object());
 }
 
 /// Returns the title.
@@ -202,7 +215,7 @@ SceneObject& BuildShotPickUp(SceneObject& piece, std::string_view model, std::st
     AddAura(piece, "Twinkle", kUp * 2.3f, color);
     Paint(AddModel(piece, "track/RuneCircle"), color);
     piece.Add<Giver>().onTaken.Add(Flourish(piece, "PowerUp", TrackEffect("GatePass", color)));
-    return AddTrackText(piece, std::move(title), {0.0f, 0.7f, -0.4f}, 0.6f).Object();
+    return AddTrackText(piece, std::move(title), {0.0f, 3.95f, -0.4f}, 0.62f).Object();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/Level/Effects.h"
+#include "content/Level/NearFade.h"
 #include "content/Track/Barriers.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
@@ -17,12 +18,17 @@
 namespace Content {
 namespace {
 
-constexpr float kBottleY = 1.3f;
+constexpr float kBottleY = 1.5f;
+/// Small enough not to hide whatever holds it.
+constexpr float kCaptiveScale = 0.72f;
 constexpr float kIceWidth = 2.6f;
 constexpr int kUnitsPerLane = 8;
 constexpr float kCauldronLaneSpacing = 3.1f;
 /// The lanes are judged a little ahead of the gates, so that the potion drains in plain view.
 constexpr float kCauldronTriggerZ = -2.0f;
+/// From the camera. A closed lane is still plain to see when the character bumps into it.
+constexpr float kCauldronClearFrom = 7.8f;
+constexpr float kCauldronGoneAt = 5.0f;
 constexpr float kBottleTargetZ = 2.2f;
 const Vector3 kBrewPosition{0.0f, 8.2f, 0.0f};
 const Vector3 kPumpPosition{-5.4f, 2.4f, -0.8f};
@@ -39,9 +45,9 @@ CollectiblePotion& AddBottle(SceneObject& parent) {
     SceneObject& bottle = parent.AddChild("Bottle", kUp * kBottleY);
     Collider& target = AddTarget(bottle, {2.2f, 3.0f, 1.2f}).SetCenter({});
     bottle.SetLayer(Layers::kTarget);
-    bottle.Add<BlobShadow>(0.8f);
+    bottle.Add<BlobShadow>(1.1f);
     AddLiquid(AddAnimatedModel(bottle, "Bottle", "Hover").Child("Liquid"));
-    WorldText& count = AddTrackText(bottle, "", {0.0f, -0.9f, -0.8f}, 0.85f);
+    WorldText& count = AddTrackText(bottle, "", {0.0f, -0.95f, -1.4f}, 1.1f);
     count.Object().Add<PotionHeader>()._tmp = count;
 
     auto& potion = bottle.Add<CollectiblePotion>();
@@ -93,7 +99,7 @@ void LetBarsGiveWay(Cauldron& cauldron, Collider& trigger) {
 
 PotionFreeHandler& AddCaptiveBottle(SceneObject& parent) {
     CollectiblePotion& potion = AddBottle(parent);
-    SceneObject& bottle = potion.Object();
+    SceneObject& bottle = potion.Object().SetLocalScale(kCaptiveScale);
     bottle.Get<Collider>().SetEnabled(false);
     bottle.FindInChildren<PotionHeader>()->Object().SetActive(false);
     auto& handler = bottle.Add<PotionFreeHandler>();
@@ -119,6 +125,7 @@ void BuildCauldron(SceneObject& piece, const DataNode& data) {
     piece.AddChild("BottleTarget", kForward * kBottleTargetZ).SetTag(Tags::kCauldron);
     piece.Add<AudioSource>(Sound("PowerUp"));
     SceneObject& model = AddModel(piece, "track/Cauldron");
+    piece.Add<NearFade>(kCauldronClearFrom, kCauldronGoneAt);
     AddAura(piece, "Bubbles", kBrewPosition);
 
     auto& cauldron = piece.Add<Cauldron>();

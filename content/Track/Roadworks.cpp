@@ -1,3 +1,4 @@
+#include "content/Level/NearFade.h"
 #include "content/Track/Pieces.h"
 #include "content/Track/TrackKit.h"
 #include "game/Gameplay/Collideables/CollideableVisualController.h"
@@ -21,6 +22,9 @@ constexpr float kDividerSegment = 4.0f;
 /// Room to ease over to one side before the divider itself begins.
 constexpr float kDividerLeadIn = 3.0f;
 constexpr float kExitScale = 1.3f;
+/// From the camera.
+constexpr float kPortalClearFrom = 7.0f;
+constexpr float kPortalGoneAt = 3.0f;
 constexpr Color kEntranceColor = Color::Hex(0x4FE3FF);
 constexpr Color kExitColor = Color::Hex(0xFFB04A);
 
@@ -84,6 +88,7 @@ void BuildPortal(SceneObject& piece, const DataNode& data) {
 
     SceneObject& entrance = AddAnimatedModel(piece, "Portal", "Portal");
     AddTarget(entrance, {2.2f, 4.0f, 0.4f});
+    entrance.Add<NearFade>(kPortalClearFrom, kPortalGoneAt);
     entrance.Add<AudioSource>(Sound("Portal"));
     entrance.Add<EntrancePortal>().portal = portal;
     AddAura(entrance, "Twinkle", {0.0f, 2.2f, -0.5f}, kEntranceColor);
@@ -93,16 +98,10 @@ void BuildPortal(SceneObject& piece, const DataNode& data) {
     SceneObject& exit =
         AddAnimatedModel(piece, "PortalExit", "Portal").SetPosition(exitPlace).SetActive(false);
     exit.SetLocalScale(kExitScale).Child("Swirl").SetActive(false);
+    exit.Add<NearFade>(kPortalClearFrom, kPortalGoneAt);
     AddAura(exit, "Twinkle", kUp * 2.1f, kExitColor);
     portal.exitPortalTransform = exit;
     Paint(AddModel(piece, "track/RuneCircle"), kExitColor).SetPosition(exitPlace);
-}
-
-void BuildSign(SceneObject& piece, const DataNode& data) {
-    AddModel(piece, "track/Banner");
-    WorldText& text = AddTrackText(piece, data["text"].As<std::string>(), {0.0f, 8.15f, -0.15f}, 1.05f);
-    text.maxWidth = 9.0f;
-    text.visibleRange = 0.0f;
 }
 
 } // namespace Content

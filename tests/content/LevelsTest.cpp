@@ -1,5 +1,7 @@
 #include "content/Track/Track.h"
 #include "game/Core/Levels.h"
+#include "game/Gameplay/Collideables/CollideableVisualController.h"
+#include "game/Gameplay/Collideables/Door.h"
 #include "platform/Data/Assets.h"
 #include "tests/playtest/AutoplayScreens.h"
 #include "tests/playtest/Flow.h"
@@ -41,6 +43,30 @@ TEST_F(LevelsTest, AWrongFileIsRefusedWithThePlaceInIt) {
                     testing::ThrowsMessage<DataError>(testing::AllOf(
                         testing::StartsWith("data/levels/Wrong.json"), testing::HasSubstr(complaint))));
     }
+}
+
+TEST_F(LevelsTest, ASignShowsOnTheWayToItButNotOnTheStartScreen) {
+    Lay(R"({"kind": "sign", "z": 16, "text": "First"}, {"kind": "sign", "z": 60, "text": "Second"})");
+    Play("wait 1\n expect no-text First");
+    Steer(3.0f);
+    RunTo(10.0f);
+    Play("expect text First\n expect no-text Second");
+    RunTo(50.0f);
+    Play("expect no-text First\n expect text Second");
+}
+
+TEST_F(LevelsTest, AGateDissolvesNearTheCameraButItsCoverStaysToBeBumped) {
+    Lay(R"({"kind": "gate", "z": 30, "stat": "range", "value": 5, "cover": "planks", "health": 999})");
+    const SceneObject& gate = The<Door>().Object();
+    const auto opacityOf = [](const SceneObject& piece) {
+        return piece.Get<CollideableVisualController>().valueText->color.a;
+    };
+    Steer(0.0f);
+    RunTo(20.0f);
+    EXPECT_EQ(opacityOf(gate), 1.0f);
+    RunTo(27.5f);
+    EXPECT_LT(opacityOf(gate), 0.7f);
+    EXPECT_EQ(opacityOf(gate.Child("Cover")), 1.0f);
 }
 
 /// The parameter is the x at which the character is held; without one it is never steered.

@@ -143,8 +143,10 @@ TEST_F(EndingTest, TheLastRowHardlyYieldsInTheFirstFifteenLevels) {
 }
 
 TEST_F(EndingTest, RemoteRangesSetHealthStepsAndMoneyUnlessTheyAreNotTwoWholeNumbers) {
-    SetSave(R"({"PassedBossAmount": 1})");
+    // Enough rows to outrun the written healths.
+    SetSave(R"({"PassedBossAmount": 20})");
     OpenLevel();
+    const Vector2 usual = Content::Tables::Chests().hpIncreaseRandomness;
     for (const auto& [range, isUsed] : {std::pair{"700 701", true},
                                         {"700 3", true},
                                         {"700  701", false},
@@ -155,8 +157,9 @@ TEST_F(EndingTest, RemoteRangesSetHealthStepsAndMoneyUnlessTheyAreNotTwoWholeNum
         SetParameter("chestMoneyDropRange", range);
         Reload();
         const std::vector<Chest*> rows = Rows();
-        const int step = rows[16]->health - rows[15]->health;
-        EXPECT_TRUE(isUsed ? step == 700 : step >= 120 && step <= 160) << range << " gave " << step;
+        const int step = rows.back()->health - rows[rows.size() - 2]->health;
+        EXPECT_TRUE(isUsed ? step == 700 : step >= ToInt(usual.x) && step <= ToInt(usual.y))
+            << range << " gave " << step;
         EXPECT_EQ(rows[0]->MoneyHeld() == 700, isUsed) << range;
     }
 }

@@ -63,10 +63,12 @@ TEST_F(ShooterTest, EachModeSpreadsItsShots) {
     OpenLevel();
     StartRun();
     EXPECT_THAT(AnglesOfNextCycle(), ElementsAre(0.0f));
+    const float narrow = Content::Tables::Shooter().doubleShootDegree;
+    const float wide = Content::Tables::Shooter().tripleShootDegree;
     Shooter().SetDoubleShoot();
-    EXPECT_THAT(AnglesOfNextCycle(), Pointwise(FloatNear(0.01f), {1.5f, -1.5f}));
+    EXPECT_THAT(AnglesOfNextCycle(), Pointwise(FloatNear(0.01f), {narrow, -narrow}));
     Shooter().SetTripleShoot();
-    EXPECT_THAT(AnglesOfNextCycle(), Pointwise(FloatNear(0.01f), {0.0f, 6.0f, -6.0f}));
+    EXPECT_THAT(AnglesOfNextCycle(), Pointwise(FloatNear(0.01f), {0.0f, wide, -wide}));
 }
 
 TEST_F(ShooterTest, AShotLandsOneProjectileOfItsOwnAndOneForTheHand) {

@@ -3,7 +3,6 @@
 #include "game/Core/Levels.h"
 #include "platform/Time/Time.h"
 #include "tests/playtest/AutoplayScreens.h"
-#include "tests/playtest/AutoplaySteering.h"
 #include "tests/playtest/AutoplayTabs.h"
 #include "tests/playtest/Flow.h"
 #include "tests/playtest/GameState.h"
@@ -17,10 +16,10 @@ constexpr double kLongestLevel = 900.0;
 constexpr float kLookAround = 0.5f;
 constexpr int kFramesBetweenLooks = 6;
 
-void TakeTurn(Driver& game, bool watchesAdverts) {
+void TakeTurn(Driver& game, bool watchesAdverts, Steering steering) {
     if (AnswerScreens(game, watchesAdverts) || HeadForTheRoad(game)) return;
     if (IsInState("LevelPlayState")) {
-        SteerForWhatPays(game);
+        steering(game);
     } else if (IsInState("LevelStartState")) {
         game.Wait(kLookAround);
         if (AnswerScreens(game, watchesAdverts)) return;
@@ -32,22 +31,22 @@ void TakeTurn(Driver& game, bool watchesAdverts) {
     }
 }
 
-void WinLevel(Driver& game, bool watchesAdverts) {
+void WinLevel(Driver& game, bool watchesAdverts, Steering steering) {
     const int level = VirtualLevelIndex();
     const double deadline = Time::RealNow() + kLongestLevel;
     while (VirtualLevelIndex() == level || !IsInState("LevelStartState")) {
         if (Time::RealNow() > deadline) {
             throw Failure("stuck at " + DescribeState(game));
         }
-        TakeTurn(game, watchesAdverts);
+        TakeTurn(game, watchesAdverts, steering);
     }
 }
 
 } // namespace
 
-void Autoplay(Driver& game, int levels, bool watchesAdverts) {
+void Autoplay(Driver& game, int levels, bool watchesAdverts, Steering steering) {
     game.Until([] { return !FlowStateName().empty() && IsInState(FlowStateName()); }, "a level loading");
-    for (int won = 0; won < levels; ++won) WinLevel(game, watchesAdverts);
+    for (int won = 0; won < levels; ++won) WinLevel(game, watchesAdverts, steering);
 }
 
 } // namespace Playtest

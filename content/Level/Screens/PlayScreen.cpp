@@ -27,9 +27,9 @@ void AddEvolveBanner(LevelPlayMenu& menu) {
         AddElement(menu.Object(), "EvolveBanner", Top({330, 110}, {0, -136})).SetActive(false);
     banner.Add<EvolveUI>();
     AddGlow(banner, Center({460, 220}, {0, -16}), kGold.WithAlpha(0.7f));
+    AddSparkles(banner, Fill(-20));
     menu.evolveText = AddRibbon(banner, "", BottomStrip(68), kBlue);
     AddLabel(banner, "New wand!", TopStrip(38), kButtonText, kGold);
-    AddSparkles(banner, Fill(-20));
     menu.evolvePanel = banner;
 
     menu.evolveAnimation = AddFlash(banner, kBannerStayTime, Playing("Evolve"));
