@@ -6,9 +6,10 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
-/// SDL never shuts D-Bus down. Nothing of ours is allocated from inside it.
+/// SDL never shuts D-Bus down, and the C library loses its copy of LOCPATH in newlocale. Nothing of ours is
+/// allocated from inside either.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:__argz_add_sep\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -180,11 +180,13 @@ Button& BottomBar::AddDoor(ButtonType type, const char* caption, const char* inv
     Label& label = AddLabel(room, caption, Center({480, 44}, {0, -90}), kButtonText);
     Button& go = AddGoButton(room, type, Center({280, 84}, {0, -180}), invitation);
 
-    WhileShown(door, [&, caption, &tab = TabOf(type)] {
-        emblem.grayscale = tab.isEnabled ? 0.0f : 1.0f;
-        lock.SetActive(!tab.isEnabled);
-        go.Object().SetActive(tab.isEnabled);
-        label.SetText(tab.isEnabled ? caption : tab.message);
+    WhileShown(door, [&, caption, tab = Ref<ClickBtnBottomMenu>(TabOf(type))] {
+        // A tab can be taken off the bar.
+        if (!tab) return;
+        emblem.grayscale = tab->isEnabled ? 0.0f : 1.0f;
+        lock.SetActive(!tab->isEnabled);
+        go.Object().SetActive(tab->isEnabled);
+        label.SetText(tab->isEnabled ? caption : tab->message);
     });
     return go;
 }
