@@ -159,8 +159,9 @@ const std::vector<Ref<ChristmasItemFrame>>& AddGifts(SceneObject& room, const Ch
 
 /// Redrawn by the pass's screen, which is off out of season.
 void AddGiftMarker(SceneObject& screen, const ChristmasEventManager& pass, const BottomBar& bar) {
-    WhileShown(screen, [&pass, &marker = bar.AddMarker(ButtonType::Events, "GiftsMarker")] {
-        marker.SetActive(std::ranges::count(pass.eventGifts, GiftState::Opened, &EventGift::giftState) > 0);
+    WhileShown(screen, [&pass, marker = Ref<SceneObject>(bar.AddMarker(ButtonType::Events, "GiftsMarker"))] {
+        if (!marker) return;
+        marker->SetActive(std::ranges::count(pass.eventGifts, GiftState::Opened, &EventGift::giftState) > 0);
     });
 }
 

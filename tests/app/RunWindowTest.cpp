@@ -10,9 +10,34 @@
 namespace Testing {
 namespace {
 
+class LevelWindowTest : public WindowedGame {
+protected:
+    bool Reported(std::string_view text) const {
+        return ReadText(folder.Path() / "analytics/platform.jsonl").find(text) != std::string::npos;
+    }
+
+    /// Clicks do nothing until the loading bar has gone.
+    [[nodiscard]] bool StartRun() const {
+        return Eventually([this] {
+            Click({0.5f, 0.42f});
+            return Reported("level_start");
+        });
+    }
+};
+
+TEST_F(LevelWindowTest, TheFirstLevelIsWonAsShipped) {
+    // It takes some 40 s of play, and a slow machine slows the game down.
+    constexpr std::chrono::minutes kTimeToWin(10);
+
+    Launch();
+    ASSERT_TRUE(StartRun());
+    ASSERT_TRUE(Eventually([this] { return Reported("level_end"); }, kTimeToWin));
+    EXPECT_TRUE(Eventually([this] { return Reported("Level Completed"); }));
+}
+
 /// Coins lie all along the right edge and chests stand all along the left, each out of reach from the lanes,
 /// so the log tells where the character has been however fast this machine is.
-class RunWindowTest : public WindowedGame {
+class RunWindowTest : public LevelWindowTest {
 protected:
     static constexpr char kFirstLevel[] = "levels/Level01.json";
 
@@ -28,10 +53,6 @@ protected:
         setenv("GLIMMERLANE_ASSETS", data.Path().c_str(), 1);
     }
 
-    bool Reported(std::string_view event) const {
-        return ReadText(folder.Path() / "analytics/platform.jsonl").find(event) != std::string::npos;
-    }
-
     /// A coin logs the name of its collector, as the whole of a line's text.
     bool HasCollectedACoin() const {
         return ReadText(folder.Path() / "game.log").find(" Player\n") != std::string::npos;
@@ -42,11 +63,7 @@ protected:
 
 TEST_F(RunWindowTest, TheCharacterFollowsTheMouseToOneEdgeAndBackToTheOther) {
     Launch();
-    // Clicks do nothing until the loading bar has gone.
-    ASSERT_TRUE(Eventually([this] {
-        Click({0.5f, 0.42f});
-        return Reported("level_start");
-    }));
+    ASSERT_TRUE(StartRun());
     EXPECT_FALSE(HasCollectedACoin());
 
     Hold({0.3f, 0.42f});
@@ -61,5 +78,4 @@ TEST_F(RunWindowTest, TheCharacterFollowsTheMouseToOneEdgeAndBackToTheOther) {
 }
 
 } // namespace
-
 } // namespace Testing
