@@ -29,6 +29,14 @@ float CrowdingAround(const SceneObject& projectile) {
     return InverseLerp(kCrowd.x, kCrowd.y, static_cast<float>(container->Children().size()));
 }
 
+/// In the thickest fire a shot is a few pixels wide, and a plain dart keeps the frame within its triangles.
+SceneObject& AddBody(SceneObject& projectile, const ProjectileLook& look, float crowding) {
+    if (crowding < 1.0f) return AddModel(projectile, look.model);
+    SceneObject& dart = AddModel(projectile, "projectiles/Dart");
+    dart.Get<MeshRenderer>().material.SetColor("_BaseColor", look.color);
+    return dart;
+}
+
 } // namespace
 
 void ProjectileLook::Read(const DataNode& node) {
@@ -51,7 +59,7 @@ Template ProjectileTemplate(const ProjectileLook& look) {
                 projectile.Add<RigidBody>().useGravity = false;
                 const float crowding = CrowdingAround(projectile);
                 SceneObject& model =
-                    AddModel(projectile, look.model).SetLocalScale(Lerp(1.0f, kCrowdedScale, crowding));
+                    AddBody(projectile, look, crowding).SetLocalScale(Lerp(1.0f, kCrowdedScale, crowding));
                 auto& trail = projectile.Add<ParticleSystem>(look.trail);
                 trail.tint = look.color.WithAlpha(Lerp(1.0f, kCrowdedTrailOpacity, crowding));
 

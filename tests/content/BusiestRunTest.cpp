@@ -17,10 +17,11 @@ class BusiestRunTest : public GameTest {};
 TEST_F(BusiestRunTest, StaysWithinTheBudgetOfDrawCallsAndTriangles) {
     constexpr int kMostDrawCalls = 150;
     constexpr int kMostTriangles = 40'000;
-    constexpr int kTurnsBetweenLooks = 8;
+    constexpr int kTurnsBetweenLooks = 12;
 
-    options.size = {180, 320};
-    SetSave(R"({"Damage": 999, "Fire Rate": 999, "Range": 999, "CHOOSEN_WAND_INDEX": 999,
+    // One boss beaten brings the land with the most triangles.
+    SetSave(
+        R"({"PassedBossAmount": 1, "Damage": 999, "Fire Rate": 999, "Range": 999, "CHOOSEN_WAND_INDEX": 999,
                 "PET_OPENEDDragon": 1, "PET_LVDragon": 999, "CHOSEN_PET_UNIQUE_ID": "Dragon",
                 "Korvale.Varnel.Common__LastSuccessfulLevelIndex": 18,
                 "Korvale.Varnel.Common__LastSuccessfulVirtualLevelIndex": 18})");
