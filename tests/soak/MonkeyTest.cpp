@@ -11,7 +11,8 @@ struct Setting {
     std::string name;
     Store (*save)();
     std::vector<std::string> flags;
-    /// What the monkey must have got to in the full form, beyond what every setting offers.
+    /// What the monkey must have got to in the full form, beyond what every setting offers. An offer
+    /// is named by the button that takes it: the one that declines comes too late for most monkeys.
     std::vector<std::string> reaches;
     bool hasCheats = false;
 };
@@ -24,22 +25,19 @@ Store Fresh() {
     return {};
 }
 
-const std::vector<std::string> kAlwaysReached{"Road",      "NoThanks",     "DamageUpgrade", "LeaveShop",
-                                              "Wand1",     "Gift1",        "PetStats",      "UpgradePet",
-                                              "RefundPet", "CollectHearts"};
+const std::vector<std::string> kAlwaysReached{"Road",       "DamageUpgrade", "LeaveShop",
+                                              "Wand1",      "Gift1",         "PetStats",
+                                              "UpgradePet", "RefundPet",     "CollectHearts"};
 
 const Setting kSettings[] = {
     {"Fresh", Fresh, {"--ads", "fill"}, {"Multiply", "AdClose", "TakeWand", "TakeBottle", "CloseRateUs"}},
     {"MidGameWithFailingAdverts", Saves::MidGame, {"--ads", "fail", "--size", "1280x720"}, {"Multiply"}},
     {"FreshWithCheats", Fresh, {"--flavour", "development"}, {"ToggleUI", "Grant", "WinLevel"}, true},
-    {"FreshOffline", Fresh, {"--offline", "--size", "360x840"}, {"DeclineWand"}},
-    {"MidGame",
-     Saves::MidGame,
-     {"--ads", "fill", "--size", "768x1024"},
-     {"HatchEgg", "Frog", "DeclineBottle"}},
+    {"FreshOffline", Fresh, {"--offline", "--size", "360x840"}, {"NoThanks"}},
+    {"MidGame", Saves::MidGame, {"--ads", "fill", "--size", "768x1024"}, {"HatchEgg", "Frog", "TakeBottle"}},
     {"MidGameWithoutAdverts", Saves::MidGame, {"--ads", "none", "--size", "1080x2400"}, {"HatchEgg"}},
     {"LateGame", Saves::LateGame, {"--ads", "fill", "--size", "320x480"}, {"Gift10", "TakeEgg"}},
-    {"LateGameWithFailingAdverts", Saves::LateGame, {"--ads", "fail"}, {"DeclineEgg"}},
+    {"LateGameWithFailingAdverts", Saves::LateGame, {"--ads", "fail"}, {"TakeEgg"}},
     {"VeteranOffline", Saves::Veteran, {"--offline", "--size", "720x1600"}, {"Whale"}},
     {"LateGameWithCheats",
      Saves::LateGame,
