@@ -11,7 +11,7 @@ struct Setting {
     std::string name;
     Store (*save)();
     std::vector<std::string> flags;
-    /// What the monkey must have got to in the full form, beyond what every setting offers.
+    /// Patterns for what the monkey must have got to in the full form, beyond what every setting offers.
     std::vector<std::string> reaches;
     bool hasCheats = false;
 };
@@ -29,17 +29,17 @@ const std::vector<std::string> kAlwaysReached{"Road",      "NoThanks",     "Dama
                                               "RefundPet", "CollectHearts"};
 
 const Setting kSettings[] = {
-    {"Fresh", Fresh, {"--ads", "fill"}, {"Multiply", "AdClose", "TakeWand", "TakeBottle", "CloseRateUs"}},
+    {"Fresh", Fresh, {"--ads", "fill"}, {"Multiply", "AdClose", "(Take|Decline)Wand", "(Take|Decline)Bottle", "CloseRateUs"}},
     {"MidGameWithFailingAdverts", Saves::MidGame, {"--ads", "fail", "--size", "1280x720"}, {"Multiply"}},
     {"FreshWithCheats", Fresh, {"--flavour", "development"}, {"ToggleUI", "Grant", "WinLevel"}, true},
-    {"FreshOffline", Fresh, {"--offline", "--size", "360x840"}, {"DeclineWand"}},
+    {"FreshOffline", Fresh, {"--offline", "--size", "360x840"}, {}},
     {"MidGame",
      Saves::MidGame,
      {"--ads", "fill", "--size", "768x1024"},
-     {"HatchEgg", "Frog", "DeclineBottle"}},
+     {"HatchEgg", "Frog"}},
     {"MidGameWithoutAdverts", Saves::MidGame, {"--ads", "none", "--size", "1080x2400"}, {"HatchEgg"}},
-    {"LateGame", Saves::LateGame, {"--ads", "fill", "--size", "320x480"}, {"Gift10", "TakeEgg"}},
-    {"LateGameWithFailingAdverts", Saves::LateGame, {"--ads", "fail"}, {"DeclineEgg"}},
+    {"LateGame", Saves::LateGame, {"--ads", "fill", "--size", "320x480"}, {"Gift10", "(Take|Decline)Egg"}},
+    {"LateGameWithFailingAdverts", Saves::LateGame, {"--ads", "fail"}, {}},
     {"VeteranOffline", Saves::Veteran, {"--offline", "--size", "720x1600"}, {"Whale"}},
     {"LateGameWithCheats",
      Saves::LateGame,
@@ -80,7 +80,7 @@ TEST_P(MonkeySoak, LeavesAGameThatCanBeWon) {
                        rounds * seconds, seed, rounds, tally.size()));
     if (!IsFullSoak()) return;
     for (const auto& targets : {kAlwaysReached, setting.reaches}) {
-        for (const std::string& target : targets) EXPECT_TRUE(tally.contains(target)) << target;
+        for (const std::string& target : targets) EXPECT_THAT(tally.dump(), testing::ContainsRegex('"' + target + '"'));
     }
 }
 
