@@ -29,14 +29,14 @@ const std::vector<std::string> kAlwaysReached{"Road",      "NoThanks",     "Dama
                                               "RefundPet", "CollectHearts"};
 
 const Setting kSettings[] = {
-    {"Fresh", Fresh, {"--ads", "fill"}, {"Multiply", "AdClose", "(Take|Decline)Wand", "(Take|Decline)Bottle", "CloseRateUs"}},
+    {"Fresh",
+     Fresh,
+     {"--ads", "fill"},
+     {"Multiply", "AdClose", "(Take|Decline)Wand", "(Take|Decline)Bottle", "CloseRateUs"}},
     {"MidGameWithFailingAdverts", Saves::MidGame, {"--ads", "fail", "--size", "1280x720"}, {"Multiply"}},
     {"FreshWithCheats", Fresh, {"--flavour", "development"}, {"ToggleUI", "Grant", "WinLevel"}, true},
     {"FreshOffline", Fresh, {"--offline", "--size", "360x840"}, {}},
-    {"MidGame",
-     Saves::MidGame,
-     {"--ads", "fill", "--size", "768x1024"},
-     {"HatchEgg", "Frog"}},
+    {"MidGame", Saves::MidGame, {"--ads", "fill", "--size", "768x1024"}, {"HatchEgg", "Frog"}},
     {"MidGameWithoutAdverts", Saves::MidGame, {"--ads", "none", "--size", "1080x2400"}, {"HatchEgg"}},
     {"LateGame", Saves::LateGame, {"--ads", "fill", "--size", "320x480"}, {"Gift10", "(Take|Decline)Egg"}},
     {"LateGameWithFailingAdverts", Saves::LateGame, {"--ads", "fail"}, {}},
@@ -80,7 +80,8 @@ TEST_P(MonkeySoak, LeavesAGameThatCanBeWon) {
                        rounds * seconds, seed, rounds, tally.size()));
     if (!IsFullSoak()) return;
     for (const auto& targets : {kAlwaysReached, setting.reaches}) {
-        for (const std::string& target : targets) EXPECT_THAT(tally.dump(), testing::ContainsRegex('"' + target + '"'));
+        for (const std::string& target : targets)
+            EXPECT_THAT(tally.dump(), testing::ContainsRegex('"' + target + '"'));
     }
 }
 
