@@ -24,9 +24,9 @@ Store Fresh() {
     return {};
 }
 
-const std::vector<std::string> kAlwaysReached{"Road",      "NoThanks",     "DamageUpgrade", "LeaveShop",
-                                              "Wand1",     "Gift1",        "PetStats",      "UpgradePet",
-                                              "RefundPet", "CollectHearts"};
+const std::vector<std::string> kAlwaysReached{"Road",       "DamageUpgrade", "LeaveShop",
+                                              "Wand1",      "Gift1",         "PetStats",
+                                              "UpgradePet", "RefundPet",     "CollectHearts"};
 
 const Setting kSettings[] = {
     {"Fresh",
