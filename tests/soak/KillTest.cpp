@@ -43,7 +43,7 @@ private:
             if (!upgrade->PersistentBetweenLevels) pricesForOneRun.push_back(upgrade->GetPrice(0));
         }
         const double paid = before.value("PlayerMoney", 0.0) - after.value("PlayerMoney", 0.0);
-        // What is bought for one run is never stored, and a second finger can buy it in the same frame.
+        // What is bought for one run is never stored, and a second finger may buy something else with it.
         if (paid <= 0.0 || std::ranges::count(pricesForOneRun, paid - price) > 0) return;
         EXPECT_NEAR(paid, price, 0.5) << "coins were taken without their purchase";
         ++purchases;

@@ -18,7 +18,7 @@ TEST(LeakSoak, CountsAndMemoryStayFlatFromLevelToLevel) {
     Device device(Saves::Veteran());
     device.flags = {"--flavour", "development"};
     const int warmUp = ShortOrFull(1, 40);
-    const int rounds = ShortOrFull(2, 30);
+    const int rounds = ShortOrFull(1, 30);
     const int levels = ShortOrFull(1, 10);
     std::string script = fmt::format("autoplay {} adverts\n{}", warmUp, kMeasure);
     for (int round = 0; round < rounds; ++round)

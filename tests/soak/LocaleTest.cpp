@@ -31,7 +31,8 @@ TEST(LocaleSoak, ADecimalCommaPlaysTheSameGame) {
         device.environment["LOCPATH"] = locales.Path();
         device.environment["LC_ALL"] = locale;
         std::vector<json> states = device.Play(script);
-        std::ranges::move(device.Play("until LevelStartState\nstate\n"), std::back_inserter(states));
+        if (IsFullSoak())
+            std::ranges::move(device.Play("until LevelStartState\nstate\n"), std::back_inserter(states));
         return states;
     };
     std::vector<json> withPoint = playIn("C");

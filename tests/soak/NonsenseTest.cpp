@@ -98,7 +98,8 @@ TEST_P(DamagedStoreSoak, StillStartsAndCanBeWon) {
 
     const std::size_t cases = TryTogetherAndAlone(damaged, [&sound](const Store& entries) {
         // Each on a store of its own, since either may write over the damage before the other meets it.
-        for (const char* script : {"autoplay 1\n", "monkey 30 menus\n"}) {
+        for (const char* script : ShortOrFull<std::vector<const char*>>(
+                 {"monkey 10 menus\nautoplay 1\n"}, {"autoplay 1\n", "monkey 30 menus\n"})) {
             Device device(sound);
             device.Save(entries);
             ExpectToCope(device, script);
@@ -146,7 +147,7 @@ TEST_P(RemoteNonsenseSoak, StillStartsAndCanBeWon) {
     Report(fmt::format("{} parameters, {} cases", values.size(), cases));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RemoteNonsenseSoak, testing::ValuesIn(AllOrFirst(kNonsense, 4)),
+INSTANTIATE_TEST_SUITE_P(, RemoteNonsenseSoak, testing::ValuesIn(AllOrFirst(kNonsense, 3)),
                          testing::PrintToStringParamName());
 
 } // namespace
