@@ -1,5 +1,7 @@
 #include "content/Level/Projectiles.h"
 
+#include <cstddef>
+
 #include "content/Layers.h"
 #include "content/Level/Effects.h"
 #include "game/Gameplay/Wand/Bullet.h"
@@ -22,19 +24,14 @@ constexpr Vector2 kCrowd{20.0f, 150.0f};
 constexpr float kCrowdedScale = 0.45f;
 constexpr float kCrowdedTrailOpacity = 0.12f;
 
-/// From 0 to 1.
-float CrowdingAround(const SceneObject& projectile) {
+void ThinOutInCrowd(const SceneObject& projectile, SceneObject& model, ParticleSystem& trail) {
     const SceneObject* container = projectile.Parent();
-    if (!container) return 0.0f;
-    return InverseLerp(kCrowd.x, kCrowd.y, static_cast<float>(container->Children().size()));
-}
-
-/// In the thickest fire a shot is a few pixels wide, and a plain dart keeps the frame within its triangles.
-SceneObject& AddBody(SceneObject& projectile, const ProjectileLook& look, float crowding) {
-    if (crowding < 1.0f) return AddModel(projectile, look.model);
-    SceneObject& dart = AddModel(projectile, "projectiles/Dart");
-    dart.Get<MeshRenderer>().material.SetColor("_BaseColor", look.color);
-    return dart;
+    const std::size_t inTheAir = container ? container->Children().size() : 0;
+    const float crowding = InverseLerp(kCrowd.x, kCrowd.y, static_cast<float>(inTheAir));
+    model.SetLocalScale(Lerp(1.0f, kCrowdedScale, crowding));
+    trail.tint.a = Lerp(1.0f, kCrowdedTrailOpacity, crowding);
+    // In a full crowd nobody misses every other one, and the frame stays within its triangles.
+    if (crowding >= 1.0f && inTheAir % 2 == 1) model.SetActive(false);
 }
 
 } // namespace
@@ -57,11 +54,10 @@ Template ProjectileTemplate(const ProjectileLook& look) {
                 projectile.SetLayer(Layers::kProjectile);
                 projectile.Add<SphereCollider>(kRadius).SetTrigger(true);
                 projectile.Add<RigidBody>().useGravity = false;
-                const float crowding = CrowdingAround(projectile);
-                SceneObject& model =
-                    AddBody(projectile, look, crowding).SetLocalScale(Lerp(1.0f, kCrowdedScale, crowding));
+                SceneObject& model = AddModel(projectile, look.model);
                 auto& trail = projectile.Add<ParticleSystem>(look.trail);
-                trail.tint = look.color.WithAlpha(Lerp(1.0f, kCrowdedTrailOpacity, crowding));
+                trail.tint = look.color;
+                ThinOutInCrowd(projectile, model, trail);
 
                 auto& bullet = projectile.Add<Bullet>();
                 bullet.speed = look.speed;
