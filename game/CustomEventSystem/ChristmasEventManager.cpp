@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "framework/GameParameters/GameParameterTable.h"
 #include "game/Core/StoredDefault.h"
@@ -15,14 +14,6 @@ namespace {
 constexpr char kDefaultEndTime[] = "2023-12-31 23:59:59";
 constexpr std::size_t kHighestPassLevel = 10;
 
-std::optional<DateTime> ParseEndTime(std::string_view text) {
-    for (const char* pattern :
-         {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
-        if (const auto time = ParseDate(Trim(text), pattern)) return time;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 bool ChristmasEventManager::IsChristmasActiveOnRemoteConfig() {
@@ -31,7 +22,10 @@ bool ChristmasEventManager::IsChristmasActiveOnRemoteConfig() {
 
 std::string ChristmasEventManager::DateTimeAsString() {
     const std::string text = GameParameterTable::ReadString(XmasEndTimeKey, kDefaultEndTime);
-    return ParseEndTime(text) ? text : kDefaultEndTime;
+    if (ParseDateTime(text)) return text;
+    Log::Warning("The game parameter {} is \"{}\", which is no date; the event ends at {}", XmasEndTimeKey,
+                 text, kDefaultEndTime);
+    return kDefaultEndTime;
 }
 
 int ChristmasEventManager::CollectedCookieAmount() const {
@@ -63,7 +57,7 @@ void ChristmasEventManager::SetupGifts() {
 }
 
 void ChristmasEventManager::SetupTimer() {
-    if (const auto end = ParseEndTime(DateTimeAsString())) {
+    if (const auto end = ParseDateTime(DateTimeAsString())) {
         eventDateTime = *end;
         Log::Info("Valid DateTime format, dateTime has been assigned.");
     } else {

@@ -26,7 +26,8 @@ public:
     Event<> OnCookieAmountChanged;
 
     static bool IsChristmasActiveOnRemoteConfig();
-    /// The end time as the game parameters give it, or the default when that is no date.
+    /// The end time as the game parameters give it, or the default, with a warning, when that is no date as
+    /// the device's culture or yyyy-MM-dd writes it.
     static std::string DateTimeAsString();
 
     /// Never negative. Stores 0 when nothing is stored yet.

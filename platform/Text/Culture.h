@@ -4,10 +4,12 @@
 
 namespace Platform {
 
-/// How numbers are written for a reader.
+/// How numbers and dates are written for a reader.
 struct Culture {
     std::string decimalSeparator = ".";
     std::string groupSeparator = ",";
+    /// The short date, in the fields of `ParseDate`.
+    std::string datePattern = "M/d/yyyy";
 
     /// The form of data files and stored values.
     static const Culture& Invariant();

@@ -7,22 +7,48 @@
 
 #include <fmt/format.h>
 
+#include "platform/Text/Format.h"
+
 namespace Platform {
 
 namespace {
 
 using namespace std::chrono;
 
-constexpr std::array<std::string_view, 6> kFields{"yyyy", "MM", "dd", "HH", "mm", "ss"};
+/// A field of a pattern, which fills one of the six values: year, month, day, hour, minute and second.
+struct Field {
+    std::string_view letters;
+    std::size_t value;
+    std::size_t fewestDigits;
+    std::size_t mostDigits;
+};
+
+/// Longer letters first, so that MM is not read as two fields M.
+constexpr std::array<Field, 9> kFields{{{"yyyy", 0, 4, 4},
+                                        {"MM", 1, 2, 2},
+                                        {"dd", 2, 2, 2},
+                                        {"HH", 3, 2, 2},
+                                        {"mm", 4, 2, 2},
+                                        {"ss", 5, 2, 2},
+                                        {"M", 1, 1, 2},
+                                        {"d", 2, 1, 2},
+                                        {"H", 3, 1, 2}}};
 
 std::function<DateTime()> clockSource;
 
-/// The index of the field that the pattern starts with.
-std::optional<std::size_t> LeadingField(std::string_view pattern) {
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        if (pattern.starts_with(kFields[i])) return i;
-    }
-    return std::nullopt;
+/// The field that the pattern starts with, or null.
+const Field* LeadingField(std::string_view pattern) {
+    const auto found =
+        std::ranges::find_if(kFields, [&](const Field& field) { return pattern.starts_with(field.letters); });
+    return found == kFields.end() ? nullptr : &*found;
+}
+
+/// The digits at the start of the text, as many as the field takes.
+std::size_t DigitsOf(std::string_view text, const Field& field) {
+    std::size_t count = 0;
+    while (count < field.mostDigits && count < text.size() && text[count] >= '0' && text[count] <= '9')
+        ++count;
+    return count;
 }
 
 } // namespace
@@ -45,42 +71,55 @@ void WallClock::SetSource(std::function<DateTime()> source) {
 std::string FormatDate(DateTime time, std::string_view pattern) {
     const year_month_day date(floor<days>(time));
     const hh_mm_ss clock(time - floor<days>(time));
-    const std::array<std::int64_t, kFields.size()> values{
+    const std::array<std::int64_t, 6> values{
         static_cast<int>(date.year()),     static_cast<unsigned>(date.month()),
         static_cast<unsigned>(date.day()), clock.hours().count(),
         clock.minutes().count(),           clock.seconds().count()};
 
     std::string text;
     while (!pattern.empty()) {
-        const auto field = LeadingField(pattern);
-        const std::size_t width = field ? kFields[*field].size() : 1;
-        text += field ? fmt::format("{:0{}}", values[*field], width) : std::string(1, pattern.front());
-        pattern.remove_prefix(width);
+        const Field* field = LeadingField(pattern);
+        text += field ? fmt::format("{:0{}}", values[field->value], field->fewestDigits)
+                      : std::string(1, pattern.front());
+        pattern.remove_prefix(field ? field->letters.size() : 1);
     }
     return text;
 }
 
 std::optional<DateTime> ParseDate(std::string_view text, std::string_view pattern) {
-    if (text.size() != pattern.size()) return std::nullopt;
-
-    std::array<unsigned, kFields.size()> values{1970, 1, 1, 0, 0, 0};
-    for (std::size_t at = 0; at < text.size();) {
-        if (const auto field = LeadingField(pattern.substr(at))) {
-            const char* digits = text.data() + at;
-            at += kFields[*field].size();
-            if (std::from_chars(digits, text.data() + at, values[*field]).ptr != text.data() + at)
-                return std::nullopt;
-        } else if (text[at] == pattern[at]) {
-            ++at;
+    std::array<unsigned, 6> values{1970, 1, 1, 0, 0, 0};
+    while (!pattern.empty()) {
+        if (const Field* field = LeadingField(pattern)) {
+            const std::size_t digits = DigitsOf(text, *field);
+            if (digits < field->fewestDigits) return std::nullopt;
+            std::from_chars(text.data(), text.data() + digits, values[field->value]);
+            text.remove_prefix(digits);
+            pattern.remove_prefix(field->letters.size());
+        } else if (!text.empty() && text.front() == pattern.front()) {
+            text.remove_prefix(1);
+            pattern.remove_prefix(1);
         } else {
             return std::nullopt;
         }
     }
+    if (!text.empty()) return std::nullopt;
 
     const auto [y, m, d, hour, minute, second] = values;
     const year_month_day date{year(static_cast<int>(y)), month(m), day(d)};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+}
+
+std::optional<DateTime> ParseDateTime(std::string_view text, const Culture& culture) {
+    text = Trim(text);
+    for (const std::string_view pattern :
+         {"yyyy-MM-dd", "yyyy-MM-dd H:mm:ss", "yyyy-MM-ddTH:mm:ss", "yyyy-MM-dd H:mm"}) {
+        if (const auto time = ParseDate(text, pattern)) return time;
+    }
+    for (const std::string_view time : {"", " H:mm:ss", " H:mm"}) {
+        if (const auto parsed = ParseDate(text, culture.datePattern + std::string(time))) return parsed;
+    }
+    return std::nullopt;
 }
 
 } // namespace Platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Text/Culture.h"
+
 namespace Platform {
 
 /// A moment in UTC. Milliseconds, so that every four-digit year fits.
@@ -26,7 +28,8 @@ inline double SecondsBetween(DateTime from, DateTime to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-/// In a pattern, yyyy, MM, dd, HH, mm and ss stand for digits and everything else for itself.
+/// In a pattern, yyyy, MM, dd, HH, mm and ss stand for digits and everything else for itself; M, d and H
+/// stand for one digit or two.
 std::string FormatDate(DateTime time, std::string_view pattern);
 /// As 2026-01-05T12:00:00Z.
 inline std::string FormatTimestamp(DateTime time) {
@@ -34,5 +37,8 @@ inline std::string FormatTimestamp(DateTime time) {
 }
 /// None unless the whole text fits the pattern and names a real date and time.
 std::optional<DateTime> ParseDate(std::string_view text, std::string_view pattern);
+/// A date as the culture writes it or as yyyy-MM-dd, alone or with a time of day (H:mm:ss or H:mm). Spaces
+/// around it do not count.
+std::optional<DateTime> ParseDateTime(std::string_view text, const Culture& culture = Culture::Current());
 
 } // namespace Platform

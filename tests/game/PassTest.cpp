@@ -12,6 +12,7 @@
 #include "game/UI/ChristmasEventUI/ChristmasSliderUI.h"
 #include "game/UI/ChristmasEventUI/ChristmasTimerUI.h"
 #include "platform/Data/Assets.h"
+#include "platform/Text/Culture.h"
 #include "tests/game/MetaTest.h"
 
 namespace Testing {
@@ -117,13 +118,29 @@ TEST_F(PassTest, TheCountdownReadsTheEndTimeAndThePassOutlivesIt) {
     setenv("TZ", "UTC", 1);
     SetSave(R"({"Collected_Cookie": 5})");
     Arrive(5);
-    for (const auto& [end, text] : {std::pair{"2026-01-10 15:08:00", "05d 03h 07m"},
-                                    {"2026-05-09", "123d 11h 59m"},
-                                    {"2026-01-05 11:00:00", "Event Ended"},
-                                    {"2030-13-45 10:00:00", "Event Ended"}}) {
+    const Culture german{",", ".", "d.M.yyyy"};
+    struct Case {
+        const Culture& culture;
+        const char* end;
+        const char* text;
+        bool isNoDate = false;
+    };
+    for (const auto& [culture, end, text, isNoDate] :
+         {Case{Culture::Invariant(), "2026-01-10 15:08:00", "05d 03h 07m"},
+          {Culture::Invariant(), " 1/10/2026 15:08 ", "05d 03h 07m"},
+          {Culture::Invariant(), "12/31/2027 23:59:59", "725d 11h 59m"},
+          {Culture::Invariant(), "2026-05-09", "123d 11h 59m"},
+          {Culture::Invariant(), "2026-01-05 11:00:00", "Event Ended"},
+          {Culture::Invariant(), "2030-13-45 10:00:00", "Event Ended", true},
+          {german, "31.12.2027 23:59:59", "725d 11h 59m"},
+          {german, "2026-05-09", "123d 11h 59m"},
+          {german, "12/31/2027 23:59:59", "Event Ended", true}}) {
+        Culture::SetCurrent(culture);
         SetParameter("XmasEndTime", end);
+        const int warnings = log.Count("game parameter XmasEndTime");
         Reload();
         EXPECT_EQ(The<ChristmasTimerUI>().dateText->Text(), text) << end;
+        EXPECT_EQ(log.Count("game parameter XmasEndTime") - warnings, isNoDate ? 1 : 0) << end;
     }
     OpenTab("EventsTab");
     Play("tap Gift1\n expect pref PlayerMoney 200");

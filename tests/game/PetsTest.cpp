@@ -315,6 +315,18 @@ TEST_F(PetEggTest, TheFirstPetIsOwnedAtOnceJoinsAndShootsUntilTheLevelEnds) {
     EXPECT_THAT(target.hits, testing::IsEmpty());
 }
 
+TEST_F(PetEggTest, APetHatchedEarlierInTheLevelLeavesTheEggsPetAGift) {
+    SetSave(R"({"IsTakenFromBossWhale": 1})");
+    LayEgg();
+    PetManager& pets = PetManager::Instance();
+    pets.SpawnPet(*pets.hatchingPet);
+    ASSERT_TRUE(PetNamed("Whale").IsAcquired());
+
+    BreakEgg();
+    EXPECT_TRUE(The<PlayerPetParent>().isFirstPet && PetNamed("Snail").IsAcquired());
+    Play("until LevelSuccessState\n wait 1\n expect no-text Keep");
+}
+
 TEST_F(PetEggTest, ALaterPetIsOnlyOfferedAndLeavesTheDeployedOneInPlace) {
     SetSave(R"({"PET_OPENEDChick": 1})");
     LayEgg();

@@ -87,7 +87,7 @@ TEST_F(SteeringTest, APortalSendsOnProjectilesAndTheCharacterAndNarrowsTheRoad) 
 
 TEST_F(SteeringTest, LosingTheFocusPausesOnlyTheRunAndRegainingItAlwaysResumes) {
     OpenLevel();
-    Play("focus off");
+    Play("focus off\n wait 0.2\n expect no-text Paused");
     EXPECT_EQ(Time::Scale(), 1.0f);
 
     Play("focus on\n steer 0\n focus off");
@@ -101,6 +101,15 @@ TEST_F(SteeringTest, LosingTheFocusPausesOnlyTheRunAndRegainingItAlwaysResumes) 
     Play("focus off");
     CompleteLevel(false);
     Play("focus on");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(SteeringTest, LosingTheFocusOnTheSuccessScreenPausesItToo) {
+    OpenLevel();
+    Win();
+    Play("focus off\n wait 0.2\n expect text Paused");
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    Play("focus on\n wait 0.2\n expect no-text Paused");
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
 

@@ -127,5 +127,13 @@ TEST(WallClockTest, DatesAreReadStrictlyAndWrittenBack) {
     }
 }
 
+TEST(WallClockTest, ShortFieldsTakeOneDigitOrTwo) {
+    constexpr std::string_view kPattern = "M/d/yyyy H:mm";
+    EXPECT_EQ(ParseDate("1/5/2027 9:05", kPattern), ParseDate("01/05/2027 09:05", "MM/dd/yyyy HH:mm"));
+    EXPECT_EQ(FormatDate(ParseDate("12/31/2027 23:59", kPattern).value(), kPattern), "12/31/2027 23:59");
+    for (const char* text : {"123/5/2027 9:05", "1/5/27 9:05", "1/5/2027 9:5", "1/5/2027 9:05 "})
+        EXPECT_FALSE(ParseDate(text, kPattern)) << text;
+}
+
 } // namespace
 } // namespace Testing

@@ -6,6 +6,7 @@
 #include "content/Kit/Kit.h"
 #include "content/Level/Effects.h"
 #include "content/Level/Screens/Screens.h"
+#include "game/Gameplay/Managers/GamePauseManager.h"
 #include "game/UI/DoubleTripleShootRV.h"
 #include "game/UI/Menus/LevelPlayMenu.h"
 #include "game/UI/PanelMarkers.h"
@@ -42,15 +43,16 @@ Button& AddShotOffer(SceneObject& offers, std::string name, Sprite icon, std::st
     return tile;
 }
 
-/// It takes no presses, so the one that brings the focus back already steers.
-void AddPauseNotice(DoubleTripleShootRV& pauser) {
-    SceneObject& canvas = AddCanvas(pauser.Object(), "Pause", Order::kPopup).SetActive(false);
+/// It takes no presses, so the one that brings the focus back already steers. It shows the pause itself,
+/// which a loss of focus begins only during the run and on the success screen.
+void AddPauseNotice(SceneObject& pauser) {
+    SceneObject& canvas = AddCanvas(pauser, "Pause", Order::kPopup).SetActive(false);
     AddBackdrop(canvas, 0.82f).blocksPointer = false;
     SceneObject& notice = PopIn(AddElement(canvas, "Notice", Center({460, 260}, {0, 90})));
     AddIcon(notice, Icons::kPause, Top({120, 120}));
     AddLabel(notice, "Paused", TopStrip(80, 124), kHugeText);
-    AddLabel(notice, "The run goes on when you are back", BottomStrip(40, 10));
-    WhileShown(pauser.Object(), [&canvas, &pauser] { canvas.SetActive(pauser.gameIsPaused); });
+    AddLabel(notice, "The game goes on when you are back", BottomStrip(40, 10));
+    WhileShown(pauser, [&canvas] { canvas.SetActive(GamePauseManager::Instance().IsPaused()); });
 }
 
 } // namespace
@@ -62,15 +64,17 @@ void AddPlayScreen(LevelParts& level) {
     AddLevelNumber(menu.Object());
     AddEvolveBanner(menu);
 
-    // On the screen itself, so that it still pauses the game when its buttons have been hidden.
-    auto& boosts = menu.Object().Add<DoubleTripleShootRV>();
+    // Beside the screens, so that it hears the focus on the success screen too, and also when its buttons
+    // have been hidden. The buttons are on the play screen.
+    SceneObject& pauser = level.root.AddChild("ShotBoosts");
+    auto& boosts = pauser.Add<DoubleTripleShootRV>();
     level.runOffers = AddElement(menu.Object(), "Offers");
     boosts.shooter = level.shooter;
     boosts.doubleShootButton =
         AddShotOffer(*level.runOffers, "DoubleShotOffer", Icons::kDoubleShot, "Double");
     boosts.tripleShootButton =
         AddShotOffer(*level.runOffers, "TripleShotOffer", Icons::kTripleShot, "Triple");
-    AddPauseNotice(boosts);
+    AddPauseNotice(pauser);
 }
 
 } // namespace Content

@@ -15,6 +15,8 @@ public:
     Ref<State> levelSuccessState;
 
     void PauseGameInPlay(bool pause);
+    /// Whether the time stands because the focus went.
+    bool IsPaused() const { return _isPaused; }
 
 private:
     // The screen that asked for a pause may have closed by the time it should end.

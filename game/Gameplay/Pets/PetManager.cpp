@@ -48,10 +48,6 @@ void PetManager::Init() {
     EventBus<PetManagerInitializationCompletedEvent>::Emit(this, {});
 }
 
-bool PetManager::IsAnyPetAcquired() const {
-    return std::ranges::any_of(pets, [](const Ref<Pet>& pet) { return pet->IsAcquired(); });
-}
-
 Pet* PetManager::FindPet(std::string_view uniqueID) const {
     const auto found = std::ranges::find_if(pets, [&](const auto& pet) { return pet->uniqueID == uniqueID; });
     return found == pets.end() ? nullptr : found->Get();

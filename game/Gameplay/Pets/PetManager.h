@@ -35,8 +35,6 @@ public:
 
     /// Whether a pet was owned when the level began, or one is deployed.
     bool IsAnyPetCollected() const { return !_petsWithID.empty() || chosenPet; }
-    /// Also counts a pet that was won since.
-    bool IsAnyPetAcquired() const;
     /// The template with that id, or null.
     Pet* FindPet(std::string_view uniqueID) const;
     /// Null when no template is of that type.

@@ -48,6 +48,8 @@ void PlayerPetParent::OnEnabled() {
     _subscriptions.Add<PetPassedEvent>(this, &PlayerPetParent::OnPetPassed);
     _subscriptions.Add<PetManagerInitializationCompletedEvent>(this, &PlayerPetParent::TakeDeployedPet);
     isCollectedNew = false;
+    const PetManager* pets = PetManager::TryInstance();
+    isFirstPet = !pets || !pets->chosenPet;
 }
 
 void PlayerPetParent::TakeDeployedPet() {
@@ -63,7 +65,7 @@ void PlayerPetParent::OnDeploy(Sender, const DeployPetEvent& event) {
 
 void PlayerPetParent::OnPetFound(Pet& pet, Vector3 position) {
     isCollectedNew = true;
-    isFirstPet = !PetManager::Instance().IsAnyPetAcquired();
+    isFirstPet = !PetManager::Instance().IsAnyPetCollected();
     collected = pet;
 
     SceneObject& waiting = Instantiate(pet.Object(), position, LookRotation(-kForward));

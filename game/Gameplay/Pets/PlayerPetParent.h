@@ -16,7 +16,8 @@ public:
     Ref<Pet> collected;
     Ref<SceneObject> shootingPos;
     bool isCollectedNew = false;
-    /// The found pet is the player's first, and so was given without an offer.
+    /// The found pet counts as the player's first, and so was given without an offer: no pet is deployed and
+    /// none was owned when the level began. One that was hatched or given during the level does not count.
     bool isFirstPet = false;
 
     void InstantiatePet(Pet& pet, bool isInRunner);
