@@ -48,7 +48,7 @@ TEST_F(AnalyticsTest, ValuesKeepTheirKindForOneServiceAndBecomeInvariantTextForT
     mixed.parameters.emplace_back().first = "none";
     Emit(mixed);
 
-    EXPECT_EQ(Sent("product", "Mixed"), R"([{"none": "", "flag": true, "whole": 3, "share": 0.1}])"_json);
+    EXPECT_EQ(Sent("product", "Mixed"), R"([{"none": null, "flag": true, "whole": 3, "share": 0.1}])"_json);
     EXPECT_EQ(Sent("platform", "Mixed"),
               R"([{"none": "", "flag": "True", "whole": "3", "share": "0.1"}])"_json);
 }
