@@ -127,8 +127,10 @@ void AdScenarioHandler::OnInterstitialRequested(Sender /*sender*/, const Interst
 
 void AdScenarioHandler::ReportAdShow(const std::string& description, const std::string& adType,
                                      const std::string& adUnitId) {
+    // A request that names no placement reports none.
+    const AnyValue context = description.empty() ? AnyValue() : AnyValue(description);
     EventBus<ConfigurableEvent>::Emit(
-        this, {"AdShow", {{"context", description}, {"ad_type", adType}, {"ad_unit_id", adUnitId}}});
+        this, {"AdShow", {{"context", context}, {"ad_type", adType}, {"ad_unit_id", adUnitId}}});
 }
 
 } // namespace PellodorSDK

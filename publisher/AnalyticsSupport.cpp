@@ -14,7 +14,6 @@ struct AsText {
 };
 
 struct AsOwnKind {
-    AnalyticsValue operator()(std::monostate) const { return std::string(); }
     AnalyticsValue operator()(int number) const { return std::int64_t{number}; }
     /// By way of its text, so that 0.1 does not become 0.10000000149.
     AnalyticsValue operator()(float number) const { return ParseDouble(AsText()(number)).value_or(number); }

@@ -6,13 +6,13 @@
 #include "platform/Services/Analytics/EventFile.h"
 #include "publisher/Prelude.h"
 
-// What the analytics integrations share. What they send is in the invariant form, and a parameter without a
-// value goes out as empty text.
+// What the analytics integrations share. What they send is in the invariant form. A parameter without a value
+// goes out without one, or as empty text where every value is text.
 namespace PellodorSDK {
 
-/// Each value keeps its kind.
+/// Each value keeps its kind, and a missing one stays missing.
 AnalyticsParameters ToAnalytics(const ConfigurableEvent::Parameters& parameters);
-/// Each value becomes its text.
+/// Each value becomes its text, and a missing one the empty text.
 AnalyticsParameters ToAnalyticsTexts(const ConfigurableEvent::Parameters& parameters);
 
 /// Logs one line for each entry.

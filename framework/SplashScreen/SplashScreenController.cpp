@@ -21,10 +21,13 @@ Routine SplashScreenController::SplashRoutine() {
     logo->color.a = 0.0f;
     co_await FadeLogo(1.0f, Config().FadeInDuration, Config().FadeInEase);
 
-    // Noted first, so that whatever the next stage does counts towards the wait.
+    // Noted first, so that whatever the next stage does counts towards the wait. Even a stage that has used
+    // it all up is followed by the fade-out only at the next frame.
     const double moveOnAt = Time::RealNow() + Config().WaitDuration;
     HandleLifetimeStage(SplashScreenLifetimeStage::AfterFadeIn);
-    while (Time::RealNow() <= moveOnAt) co_await NextFrame();
+    do {
+        co_await NextFrame();
+    } while (Time::RealNow() <= moveOnAt);
 
     HandleLifetimeStage(SplashScreenLifetimeStage::BeforeFadeOut);
     co_await FadeLogo(0.0f, Config().FadeOutDuration, Config().FadeOutEase);

@@ -23,8 +23,13 @@ struct BaseTweenSettings {
     /// All but the duration, which the tween is started with.
     Tween ApplySettings(Tween tween) const {
         tween.SetDelay(delay);
+        if (customCurve) {
+            tween.SetEase(curve);
+        } else {
+            tween.SetEase(ease);
+        }
         if (speedBased) tween.SetSpeedBased();
-        return customCurve ? tween.SetEase(curve) : tween.SetEase(ease);
+        return tween;
     }
 };
 

@@ -84,11 +84,23 @@ bool HasSameElementsWith(const First& first, const Second& second) {
     return Order(first) == Order(second);
 }
 
+template <class T>
+bool IsPlainNull(const T& item) {
+    return item == nullptr;
+}
+
+/// Only a handle that was never set: one whose target has been destroyed is not null.
+template <class T>
+bool IsPlainNull(const Ref<T>& item) {
+    return item.GetLifeline() == Lifeline();
+}
+
+/// A plain null test, so that handles to destroyed objects stay.
 template <class List>
 std::vector<ItemOf<List>> WhereNotNull(const List& sequence) {
     std::vector<ItemOf<List>> present;
     for (const auto& item : sequence) {
-        if (item) present.push_back(item);
+        if (!IsPlainNull(item)) present.push_back(item);
     }
     return present;
 }

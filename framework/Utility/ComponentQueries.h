@@ -5,6 +5,7 @@
 
 #include "framework/Utility/SelectionUtilities.h"
 #include "platform/Physics/Physics.h"
+#include "platform/Physics/RigidBody.h"
 
 /// Queries over sequences of scene objects, components or ray-cast hits, held by pointer or by `Ref`.
 namespace Korvale::Varnel::Common::inline Utility::ComponentQueries {
@@ -15,8 +16,10 @@ inline SceneObject& ObjectOf(Ref<SceneObject> object) {
 inline SceneObject& ObjectOf(Ref<Component> component) {
     return component->Object();
 }
+/// A hit counts as the object of the collider's rigid body, when it has one.
 inline SceneObject& ObjectOf(const RaycastHit& hit) {
-    return hit.collider->Object();
+    const RigidBody* body = hit.collider->AttachedBody();
+    return body ? body->Object() : hit.collider->Object();
 }
 
 /// Lazily, the first `T` on each element's object, or null.

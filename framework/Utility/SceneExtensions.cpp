@@ -102,15 +102,15 @@ SceneObject* MaybeTransform(Ref<SceneObject> object) {
     return object.Get();
 }
 
-Component* MaybeGetComponent(Ref<SceneObject> object, const std::type_info& type) {
+Component* MaybeGetComponent(Ref<SceneObject> object, const ComponentType& type) {
     if (!object) return nullptr;
     for (Component* component : object->FindAll<Component>()) {
-        if (typeid(*component) == type) return component;
+        if (type.IsTypeOf(*component)) return component;
     }
     return nullptr;
 }
 
-Component* MaybeGetComponent(Ref<Component> component, const std::type_info& type) {
+Component* MaybeGetComponent(Ref<Component> component, const ComponentType& type) {
     return MaybeGetComponent(MaybeSceneObject(component), type);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -55,9 +55,30 @@ TComp* MaybeGetComponent(const Holder& holder) {
     return object ? object->Find<TComp>() : nullptr;
 }
 
-/// The first component of exactly that type.
-Component* MaybeGetComponent(Ref<SceneObject> object, const std::type_info& type);
-Component* MaybeGetComponent(Ref<Component> component, const std::type_info& type);
+/// A component type chosen at run time. Like a type given to a template, it stands for its derived types too.
+class ComponentType {
+public:
+    template <std::derived_from<Component> T>
+    static ComponentType Of() {
+        return ComponentType([](const Component& component) {
+            if constexpr (std::same_as<T, Component>) {
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&component) != nullptr;
+            }
+        });
+    }
+
+    bool IsTypeOf(const Component& component) const { return _isTypeOf(component); }
+
+private:
+    explicit ComponentType(bool (*isTypeOf)(const Component&)) : _isTypeOf(isTypeOf) {}
+
+    bool (*_isTypeOf)(const Component&);
+};
+
+Component* MaybeGetComponent(Ref<SceneObject> object, const ComponentType& type);
+Component* MaybeGetComponent(Ref<Component> component, const ComponentType& type);
 
 template <class TIn, class Getter, class TOut>
 TOut Maybe(const Ref<TIn>& object, Getter getter, TOut defaultVal) {

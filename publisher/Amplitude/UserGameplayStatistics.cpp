@@ -112,10 +112,13 @@ void UserGameplayStatistics::SetAccountId(std::string id) {
 }
 
 void UserGameplayStatistics::LoadAccountId() {
-    // Drawn from a copy, so that a first start plays the same as any other with that seed.
-    RandomGenerator generator = Random();
-    accountId =
-        ReadOrKeep(kAccountIdKey, std::to_string(generator.Range(0, std::numeric_limits<int>::max())));
+    // Any stored text is the id, the empty one that "ampId" may set included. Only a value of another type
+    // counts as none.
+    const auto stored = Prefs::All().find(kAccountIdKey);
+    if (stored == Prefs::All().end() || !std::holds_alternative<std::string>(stored->second)) {
+        Prefs::SetString(kAccountIdKey, std::to_string(Random().Range(0, std::numeric_limits<int>::max())));
+    }
+    accountId = Prefs::GetString(kAccountIdKey);
     Log::Info("Amplitude account id: {}", accountId);
 }
 

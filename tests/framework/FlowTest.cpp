@@ -184,6 +184,18 @@ TEST_F(Splash, FadesInHoldsFadesOutAndMovesOn) {
                                       "Will load scene at Game."));
 }
 
+TEST_F(Splash, AStageThatOutlastsTheWaitIsFollowedByTheFadeOutAtTheNextFrame) {
+    Show(R"("FadeInDuration": 0.1, "TemplatesToCreateAfterFadeIn": ["Chime"])");
+    while (trace.empty() || trace.back() != '*') Frames();
+    EXPECT_EQ(TakeTrace(), "01*");
+
+    // The frame after a stage that took longer than the two seconds of the wait.
+    engine->Frame(2.5f);
+    EXPECT_EQ(TakeTrace(), "2");
+    Wait(0.6f);
+    EXPECT_EQ(TakeTrace(), "3");
+}
+
 TEST_F(Splash, CanLeadToAnotherScene) {
     Show(
         R"("FadeInDuration": 0, "WaitDuration": 0, "FadeOutDuration": 0, "SceneLoadBehaviour": "CustomScene", "SceneToLoad": "Other")");

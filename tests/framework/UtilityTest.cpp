@@ -10,6 +10,8 @@
 #include "framework/Utility/TwoWayTweener.h"
 #include "framework/Utility/Utils.h"
 #include "framework/Utility/Vector3Utility.h"
+#include "platform/Physics/Collider.h"
+#include "platform/Physics/RigidBody.h"
 #include "platform/Text/Culture.h"
 #include "tests/framework/FrameworkTest.h"
 
@@ -150,6 +152,38 @@ TEST_F(Toolbox, InitActionsRunAtTheirMoment) {
     Frames();
     EXPECT_FALSE(doomed);
     EXPECT_THAT(Warnings(), ElementsAre("DestroyOnInit: calling DestroyImmediate on Spawned gameObject."));
+}
+
+TEST_F(Toolbox, QueriesFollowTypesBodiesAndNullsAsTheyAreMeant) {
+    using namespace ComponentQueries;
+    using Extensions::ComponentType;
+    SceneObject& holder = CreateObject("Holder");
+    auto& counter = holder.Add<Counter>();
+    const std::pair<ComponentType, Component*> types[] = {
+        {ComponentType::Of<Counter>(), &counter},
+        {ComponentType::Of<InitActionComponent>(), &counter},
+        {ComponentType::Of<Component>(), &counter},
+        {ComponentType::Of<RotateAround>(), nullptr}};
+    for (std::size_t row = 0; row < std::size(types); ++row) {
+        EXPECT_EQ(Extensions::MaybeGetComponent(holder, types[row].first), types[row].second) << row;
+    }
+
+    SceneObject& cart = CreateObject("Cart").SetPosition({0.0f, 0.0f, 5.0f});
+    cart.Add<RigidBody>().SetKinematic(true);
+    auto& cartSpinner = cart.Add<RotateAround>();
+    cart.AddChild("Wheel").Add<BoxCollider>();
+    SceneObject& post = CreateObject("Post").SetPosition({0.0f, 0.0f, 10.0f});
+    post.Add<BoxCollider>();
+    auto& postSpinner = post.Add<RotateAround>();
+    const std::vector<RaycastHit> hits = Physics::RaycastAll({}, 20.0f);
+    const auto spinners = SelectComponent<RotateAround>(hits);
+    EXPECT_THAT(std::vector(spinners.begin(), spinners.end()), ElementsAre(&cartSpinner, &postSpinner));
+
+    const std::vector<Ref<SceneObject>> handles{holder, nullptr, post};
+    DestroyImmediate(post);
+    const std::vector<Ref<SceneObject>> kept = Extensions::WhereNotNull(handles);
+    ASSERT_EQ(kept.size(), 2U) << "a destroyed object is not null";
+    EXPECT_TRUE(kept[1].GetLifeline() == handles[2].GetLifeline());
 }
 
 Routine Forever() {

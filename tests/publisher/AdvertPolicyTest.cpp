@@ -121,6 +121,8 @@ TEST_F(AdvertPolicyTest, InterstitialsWaitOutTheCooldownOnScaledTime) {
     CloseCard();
     AskForInterstitial();
     EXPECT_THAT(outcomes, ElementsAre("watched", "ended", "ended", "ended"));
+    EXPECT_EQ(Sent("product", "AdShow").back(),
+              R"({"context": null, "ad_type": "interstitial", "ad_unit_id": "house-interstitial"})"_json);
     EXPECT_EQ(Sent("platform", "AdShow").back(),
               R"({"context": "", "ad_type": "interstitial", "ad_unit_id": "house-interstitial"})"_json);
     EXPECT_EQ(Sent("platform", "AdShow").size(), 2U);

@@ -48,7 +48,7 @@ TEST_F(AnalyticsTest, ValuesKeepTheirKindForOneServiceAndBecomeInvariantTextForT
     mixed.parameters.emplace_back().first = "none";
     Emit(mixed);
 
-    EXPECT_EQ(Sent("product", "Mixed"), R"([{"none": "", "flag": true, "whole": 3, "share": 0.1}])"_json);
+    EXPECT_EQ(Sent("product", "Mixed"), R"([{"none": null, "flag": true, "whole": 3, "share": 0.1}])"_json);
     EXPECT_EQ(Sent("platform", "Mixed"),
               R"([{"none": "", "flag": "True", "whole": "3", "share": "0.1"}])"_json);
 }
@@ -69,14 +69,16 @@ TEST_F(AnalyticsTest, AShownAdvertIsReportedWithItsRevenue) {
         "ad_unit_name": "house-rewarded", "ad_format": "rewarded", "value": 0.0, "currency": "USD"})"_json);
 }
 
-TEST_F(AnalyticsTest, AFirstSessionIsCountedInScaledTimeAndLeavesTheGeneratorAlone) {
-    const RandomState before = Random().State();
+TEST_F(AnalyticsTest, AFirstSessionIsCountedInScaledTimeAndDrawsItsIdFromTheGamesGenerator) {
+    RandomGenerator expected = Random();
     Start(61.9f);
     Time::SetScale(0.0f);
     Wait(70.0f);
     json properties = UserProperties();
-    EXPECT_EQ(Random().State(), before);
-    EXPECT_EQ(properties["account_id"], Prefs::GetString("accountId", "none stored"));
+    const std::string drawn = std::to_string(expected.Range(0, std::numeric_limits<int>::max()));
+    EXPECT_EQ(Random().State(), expected.State());
+    EXPECT_EQ(properties["account_id"], drawn);
+    EXPECT_EQ(Prefs::GetString("accountId"), drawn);
     properties.erase("account_id");
     EXPECT_EQ(properties, json({{"current_level_number", 0},
                                 {"app_version", Application::Version()},
@@ -115,6 +117,21 @@ TEST_F(AnalyticsTest, CommandsSetTheAccountIdAndSwitchPrinting) {
     Emit(CommandEvent{{"ampDebug", "off"}});
     ConfigurableEvent::Send("Probe");
     EXPECT_EQ(log.Count("TITLE: Probe"), 1);
+}
+
+TEST_F(AnalyticsTest, AnAccountIdSetByCommandOutlivesARestartEvenWhenEmpty) {
+    Start();
+    Emit(CommandEvent{{"ampId", ""}});
+    engine.reset();
+    engine.emplace(EngineOptions{.dataFolder = folder.Path(), .seed = 1});
+    Scenes::Register("Empty", {});
+    engine->Start({});
+    const RandomState before = Random().State();
+    Start();
+
+    EXPECT_EQ(UserProperties()["account_id"], "");
+    EXPECT_EQ(Prefs::GetString("accountId", "none stored"), "");
+    EXPECT_EQ(Random().State(), before) << "no new id was drawn";
 }
 
 TEST_F(AnalyticsTest, ActiveDaysGrowOnceForEachUtcDayWithAStart) {

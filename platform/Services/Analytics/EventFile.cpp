@@ -17,11 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+struct AsJson {
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(const auto& held) const { return held; }
+};
+
 Json ToJson(const AnalyticsParameters& parameters) {
     Json object = Json::object();
-    for (const auto& [name, value] : parameters) {
-        object[name] = std::visit([](const auto& held) { return Json(held); }, value);
-    }
+    for (const auto& [name, value] : parameters) object[name] = std::visit(AsJson(), value);
     return object;
 }
 

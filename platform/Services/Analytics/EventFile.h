@@ -10,7 +10,8 @@
 
 namespace Platform {
 
-using AnalyticsValue = std::variant<std::string, bool, std::int64_t, double>;
+/// `std::monostate` is a parameter without a value, which is written as null.
+using AnalyticsValue = std::variant<std::string, bool, std::int64_t, double, std::monostate>;
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 /// A JSON Lines file of events in the data folder's "analytics". A worker does the writing, so an event
