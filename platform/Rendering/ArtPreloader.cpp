@@ -42,11 +42,11 @@ void Parse(const std::string& name) {
 } // namespace
 
 void ArtPreloader::OnFirstFrame() {
+    StartRoutine(SetGlyphs());
     StartRoutine(Preload());
 }
 
 Routine ArtPreloader::Preload() {
-    co_await SetGlyphs();
     co_await LoadFolder("models", LoadModel);
     co_await LoadFolder("effects", Parse);
     co_await LoadFolder("animations", Parse);

@@ -20,6 +20,7 @@
 #include "platform/Navigation/NavigationSurface.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Rendering/Outline.h"
+#include "platform/UI/WorldPin.h"
 #include "tests/game/RunTest.h"
 #include "tests/playtest/TrackTest.h"
 
@@ -118,6 +119,41 @@ TEST_F(PetRoomTest, PetsWanderOnTheMeshOnlyWhileTheRoomIsShown) {
     const Vector3 asleep = pets[0]->Position();
     Play("wait 10");
     EXPECT_EQ(pets[0]->Position(), asleep);
+}
+
+// As they wander, the pets crowd together at times, and their tags would then cover each other.
+TEST_F(PetRoomTest, TheTagsOfEveryPetStayApartAndOnTheScreen) {
+    for (const auto& entry : Content::Tables::Pets().pets) Own({entry.id});
+    OpenRoom();
+
+    struct Tag {
+        std::string pet;
+        Ref<WorldPin> pin;
+    };
+    std::vector<Tag> tags;
+    for (const Ref<SceneObject>& pet : PetManager::Instance().petsParent->CopyOfChildren())
+        tags.push_back({pet->Name(), pet->FindDescendant("Tag")->Get<WorldPin>()});
+    const Rect view{{0.0f, 0.0f}, Screen::Size()};
+    int shiftedLooks = 0;
+    for (int look = 0; look < 450; ++look) {
+        game->Frames(4);
+        bool isShifted = false;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            const Rect tag = tags[i].pin->footprint->ScreenRect();
+            ASSERT_TRUE(view.Contains(tag.position) && view.Contains(tag.Max()))
+                << tags[i].pet << " at " << look;
+            isShifted |= tags[i].pin->Shift() != Vector2(0.0f);
+            for (std::size_t j = 0; j < i; ++j) {
+                const Rect other = tags[j].pin->footprint->ScreenRect();
+                const bool meet = tag.position.x < other.Max().x && other.position.x < tag.Max().x &&
+                                  tag.position.y < other.Max().y && other.position.y < tag.Max().y;
+                ASSERT_FALSE(meet) << tags[i].pet << " and " << tags[j].pet << " at " << look;
+            }
+        }
+        shiftedLooks += isShifted ? 1 : 0;
+    }
+    // Otherwise the pets never met, and this proved nothing.
+    EXPECT_GT(shiftedLooks, 0);
 }
 
 TEST_F(PetRoomTest, DraggingDeploysSwapsAndWithdraws) {

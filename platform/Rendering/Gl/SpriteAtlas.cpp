@@ -82,8 +82,11 @@ Vector2 SpriteAtlas::SizeOf(const Sprite& sprite) {
 
 void SpriteAtlas::BeginFrame(glm::ivec2 viewSize, bool spreads) {
     const std::int64_t viewPixels = std::int64_t{viewSize.x} * viewSize.y;
-    if (_pixelCount > kMostPages * kPageWidth * kPageHeight && _pixelCount > kMostViews * viewPixels) Reset();
-    _spreads = spreads;
+    const bool isFull =
+        _pixelCount > kMostPages * kPageWidth * kPageHeight && _pixelCount > kMostViews * viewPixels;
+    if (isFull) Reset();
+    // Spread over frames, all that the view shows would be missing for a while.
+    _spreads = spreads && !isFull;
     _paintedThisFrame = 0;
 }
 

@@ -39,7 +39,7 @@ public:
 
     /// Forgets everything once too many sizes have piled up for a view of that size. A frame that `spreads`
     /// paints no more than a few new pictures, and shows the rest at a size already painted, or not at all,
-    /// until a later frame has painted them.
+    /// until a later frame has painted them; but the frame after forgetting paints all.
     void BeginFrame(glm::ivec2 viewSize, bool spreads = false);
 
 private:
