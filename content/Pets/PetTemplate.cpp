@@ -120,7 +120,7 @@ void AddTagButton(PetTagUI& tag, SceneObject& plate) {
     });
 }
 
-void AddNameTag(SceneObject& object, float height) {
+void AddNameTag(SceneObject& object, float height, const Ref<SceneObject>& roomControls) {
     SceneObject& pin = object.AddChild("Tag", kUp * height);
     SceneObject& anchor =
         AddElement(AddCanvas(pin, "TagCanvas", Order::kScreen - 1), "Anchor", Center({0, 0}));
@@ -129,6 +129,7 @@ void AddNameTag(SceneObject& object, float height) {
     // The plate with the level's disc, which stands out to its left.
     pinning.footprint = AddElement(anchor, "Footprint", Center({98, 30}, {-1, 16})).Get<RectTransform>();
     pinning.headroom = kTagHeadroom;
+    pinning.covers = roomControls;
     auto& tag = pin.Add<PetTagUI>();
 
     SceneObject& plate =
@@ -146,15 +147,16 @@ void AddNameTag(SceneObject& object, float height) {
 
 } // namespace
 
-Template PetTemplate(const Tables::PetEntry& entry, Bounds roomLimits) {
-    return {entry.id,
-            [&entry, roomLimits, bullet = ProjectileTemplate(entry.projectile)](SceneObject& object) {
+Template PetTemplate(const Tables::PetEntry& entry, Bounds roomLimits,
+                     std::shared_ptr<const Ref<SceneObject>> roomControls) {
+    return {entry.id, [&entry, roomLimits, roomControls = std::move(roomControls),
+                       bullet = ProjectileTemplate(entry.projectile)](SceneObject& object) {
                 AddRecord(object, entry);
                 for (const Tables::TraitEntry& trait : entry.traits) AddTrait(object, trait);
                 object.Add<PetShooter>().bullet = bullet;
                 AddLook(object, entry);
                 AddRoomLife(object, entry, roomLimits);
-                AddNameTag(object, entry.height * kModelScale);
+                AddNameTag(object, entry.height * kModelScale, *roomControls);
             }};
 }
 

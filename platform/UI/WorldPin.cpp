@@ -87,10 +87,17 @@ void WorldPin::KeepApart() {
     std::vector<Rect> taken;
     for (const Standing& standing : crowd) {
         const Rect& box = standing.box;
+        std::vector<Rect> blocked = taken;
+        if (const Ref<SceneObject>& covers = standing.pin->covers) {
+            for (const SceneObject* cover : covers->Children()) {
+                const auto* element = cover->Find<RectTransform>();
+                if (cover->IsActiveInHierarchy() && element) blocked.push_back(element->ScreenRect());
+            }
+        }
         const float ceiling = Screen::Size().y - standing.pin->headroom * Canvas::ScaleFactor();
         const auto isClear = [&](Vector2 shift) {
             const Rect moved{box.position + shift, box.size};
-            return std::ranges::none_of(taken, [&](const Rect& other) { return Meet(moved, other); });
+            return std::ranges::none_of(blocked, [&](const Rect& other) { return Meet(moved, other); });
         };
         const auto fits = [&](Vector2 shift) {
             if (shift == Vector2(0.0f)) return true;
@@ -102,7 +109,7 @@ void WorldPin::KeepApart() {
         const float away = glm::length(last);
         std::vector<Vector2> tries{Vector2(0.0f),
                                    away > drift ? last * (1.0f - drift / away) : Vector2(0.0f)};
-        for (const Rect& other : taken) {
+        for (const Rect& other : blocked) {
             const float above = other.Max().y + kGap - box.position.y;
             const float left = other.position.x - kGap - box.Max().x;
             const float right = other.Max().x + kGap - box.position.x;

@@ -19,6 +19,8 @@ public:
     /// Reference pixels at the top of the view that a footprint keeps out of to clear another, where
     /// something covers them.
     float headroom = 0.0f;
+    /// The active children of this element cover the view, and a footprint keeps clear of them too.
+    Ref<SceneObject> covers;
 
     /// In screen pixels: how far it stands from its place to keep clear.
     Vector2 Shift() const { return _shift; }

@@ -20,6 +20,7 @@
 #include "platform/Navigation/NavigationSurface.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Rendering/Outline.h"
+#include "platform/UI/RectTransform.h"
 #include "platform/UI/WorldPin.h"
 #include "tests/game/RunTest.h"
 #include "tests/playtest/TrackTest.h"
@@ -137,18 +138,23 @@ TEST_F(PetRoomTest, TheTagsOfEveryPetStayApartAndOnTheScreen) {
     int shiftedLooks = 0;
     for (int look = 0; look < 450; ++look) {
         game->Frames(4);
+        // The other tags, and the buttons over the room.
+        std::vector<std::pair<std::string, Rect>> taken;
+        for (const SceneObject* button : tags[0].pin->covers->Children()) {
+            if (button->IsActiveInHierarchy())
+                taken.emplace_back(button->Name(), button->Get<RectTransform>().ScreenRect());
+        }
         bool isShifted = false;
-        for (std::size_t i = 0; i < tags.size(); ++i) {
-            const Rect tag = tags[i].pin->footprint->ScreenRect();
-            ASSERT_TRUE(view.Contains(tag.position) && view.Contains(tag.Max()))
-                << tags[i].pet << " at " << look;
-            isShifted |= tags[i].pin->Shift() != Vector2(0.0f);
-            for (std::size_t j = 0; j < i; ++j) {
-                const Rect other = tags[j].pin->footprint->ScreenRect();
-                const bool meet = tag.position.x < other.Max().x && other.position.x < tag.Max().x &&
-                                  tag.position.y < other.Max().y && other.position.y < tag.Max().y;
-                ASSERT_FALSE(meet) << tags[i].pet << " and " << tags[j].pet << " at " << look;
+        for (const Tag& tag : tags) {
+            const Rect box = tag.pin->footprint->ScreenRect();
+            ASSERT_TRUE(view.Contains(box.position) && view.Contains(box.Max())) << tag.pet << " at " << look;
+            isShifted |= tag.pin->Shift() != Vector2(0.0f);
+            for (const auto& [name, other] : taken) {
+                const bool meet = box.position.x < other.Max().x && other.position.x < box.Max().x &&
+                                  box.position.y < other.Max().y && other.position.y < box.Max().y;
+                ASSERT_FALSE(meet) << tag.pet << " and " << name << " at " << look;
             }
+            taken.emplace_back(tag.pet, box);
         }
         shiftedLooks += isShifted ? 1 : 0;
     }
