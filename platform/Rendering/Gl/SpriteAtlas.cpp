@@ -19,7 +19,7 @@ constexpr float kStepsPerDoubling = 4.0f;
 /// Portraits take longer to paint, and one is stretched by up to this much rather than painted at twice the
 /// size.
 constexpr float kPortraitStepsPerDoubling = 1.0f;
-constexpr float kPortraitStretch = 1.05f;
+constexpr float kPortraitStretch = 1.1f;
 /// Plain filtering shrinks a picture by this much without fraying it.
 constexpr float kMostShrinking = 1.5f;
 constexpr int kShelfStep = 16;
