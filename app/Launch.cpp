@@ -45,7 +45,7 @@ int Play(const Flags& flags) {
         if (window.IsMinimized()) continue;
 
         const PixelSize surface = window.SurfaceSize();
-        renderer.Draw(surface.width, surface.height);
+        renderer.Draw(surface.width, surface.height, Renderer::Pacing::Live);
         window.Present();
     }
     return EXIT_SUCCESS;

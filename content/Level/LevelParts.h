@@ -32,6 +32,9 @@ struct LevelParts {
     Ref<PetManager> pets;
     /// The part of the pet room that is active only while it is shown.
     Ref<SceneObject> petRoom;
+    /// The buttons over the pet room, which the pets' tags keep clear of. The pet screens fill it in, and
+    /// the pets find it when they are copied into the room.
+    std::shared_ptr<Ref<SceneObject>> petRoomControls = std::make_shared<Ref<SceneObject>>();
 
     /// The character's object, with its shooter, and the container of its projectiles.
     Ref<SceneObject> player;

@@ -84,7 +84,8 @@ void AddDropAreas(SceneObject& stage, PetManager& pets) {
 }
 
 /// The manager's object carries the dais, because its outline is what marks the summon area.
-PetManager& AddManager(SceneObject& room, SceneObject& stage) {
+PetManager& AddManager(SceneObject& room, SceneObject& stage,
+                       const std::shared_ptr<Ref<SceneObject>>& roomControls) {
     SceneObject& object = room.AddChild("PetManager", kDais);
     object.Add<HeartManager>();
     AddModel(object, "pets/garden/Dais");
@@ -101,7 +102,7 @@ PetManager& AddManager(SceneObject& room, SceneObject& stage) {
     SceneObject& catalogue = room.AddChild("Catalogue").SetActive(false);
     const Bounds limits{kRoomOrigin + kCarryLimits.min, kRoomOrigin + kCarryLimits.max};
     for (const Tables::PetEntry& entry : Tables::Pets().pets) {
-        pets.pets.emplace_back(catalogue.AddChild(PetTemplate(entry, limits)).Get<Pet>());
+        pets.pets.emplace_back(catalogue.AddChild(PetTemplate(entry, limits, roomControls)).Get<Pet>());
     }
     return pets;
 }
@@ -117,7 +118,7 @@ void AddPetRoom(LevelParts& level) {
     SceneObject& room = level.root.AddChild("PetRoom", kRoomOrigin);
     AddFloor(room);
     level.petRoom = room.AddChild("Stage").SetActive(false);
-    level.pets = AddManager(room, *level.petRoom);
+    level.pets = AddManager(room, *level.petRoom, level.petRoomControls);
     AddGarden(*level.petRoom);
     AddDropAreas(*level.petRoom, *level.pets);
 

@@ -201,6 +201,7 @@ void AddPetScreens(LevelParts& level) {
              TextAlignment::Left);
     SceneObject& page = AddElement(screen, "Page", Fill(0, kTopBarHeight, 0, kBottomBarHeight));
     SceneObject& controls = AddRoomControls(page, *level.petState);
+    *level.petRoomControls = controls;
     PetUpgradeUI& panel = AddPetPanel(page);
     infoState.petInfoUI = panel.Object();
     AddHeartPanel(screen, panel, *level.pets);

@@ -36,6 +36,8 @@ constexpr float kCarryHeight = 0.5f;
 constexpr float kWanderAcross = 2.2f;
 constexpr float kWanderAlong = 3.6f;
 constexpr float kTagButtonGrowTime = 0.25f;
+/// Below the counters at the top of the pets' screen, which a tag would pass under.
+constexpr float kTagHeadroom = 160.0f;
 
 void AddRecord(SceneObject& object, const Tables::PetEntry& entry) {
     auto& pet = object.Add<Pet>();
@@ -118,11 +120,16 @@ void AddTagButton(PetTagUI& tag, SceneObject& plate) {
     });
 }
 
-void AddNameTag(SceneObject& object, float height) {
+void AddNameTag(SceneObject& object, float height, const Ref<SceneObject>& roomControls) {
     SceneObject& pin = object.AddChild("Tag", kUp * height);
     SceneObject& anchor =
         AddElement(AddCanvas(pin, "TagCanvas", Order::kScreen - 1), "Anchor", Center({0, 0}));
-    pin.Add<WorldPin>().element = anchor.Get<RectTransform>();
+    auto& pinning = pin.Add<WorldPin>();
+    pinning.element = anchor.Get<RectTransform>();
+    // The plate with the level's disc, which stands out to its left.
+    pinning.footprint = AddElement(anchor, "Footprint", Center({98, 30}, {-1, 16})).Get<RectTransform>();
+    pinning.headroom = kTagHeadroom;
+    pinning.covers = roomControls;
     auto& tag = pin.Add<PetTagUI>();
 
     SceneObject& plate =
@@ -140,15 +147,16 @@ void AddNameTag(SceneObject& object, float height) {
 
 } // namespace
 
-Template PetTemplate(const Tables::PetEntry& entry, Bounds roomLimits) {
-    return {entry.id,
-            [&entry, roomLimits, bullet = ProjectileTemplate(entry.projectile)](SceneObject& object) {
+Template PetTemplate(const Tables::PetEntry& entry, Bounds roomLimits,
+                     std::shared_ptr<const Ref<SceneObject>> roomControls) {
+    return {entry.id, [&entry, roomLimits, roomControls = std::move(roomControls),
+                       bullet = ProjectileTemplate(entry.projectile)](SceneObject& object) {
                 AddRecord(object, entry);
                 for (const Tables::TraitEntry& trait : entry.traits) AddTrait(object, trait);
                 object.Add<PetShooter>().bullet = bullet;
                 AddLook(object, entry);
                 AddRoomLife(object, entry, roomLimits);
-                AddNameTag(object, entry.height * kModelScale);
+                AddNameTag(object, entry.height * kModelScale, *roomControls);
             }};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Engine/Application.h"
 #include "platform/Rendering/Passes/PortraitPainter.h"
 #include "platform/Rendering/Passes/WorldPainter.h"
+#include "platform/Scene/Scenes.h"
 #include "platform/UI/ScreenPainter.h"
 
 namespace Platform {
@@ -18,20 +19,28 @@ struct Renderer::Passes {
     ScreenPainter screens;
     glm::ivec2 viewOrigin;
     glm::ivec2 viewSize;
+    /// `Scenes::LoadCount` when a hidden world was last drawn.
+    int rehearsedScene = -1;
 };
 
 Renderer::Renderer(EdgeSmoothing smoothing) : _passes(std::make_unique<Passes>(smoothing)) {}
 
 Renderer::~Renderer() = default;
 
-DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight) {
+DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight, Pacing pacing) {
     Passes& passes = *_passes;
     passes.viewSize = {RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y)};
     passes.viewOrigin = (glm::ivec2(surfaceWidth, surfaceHeight) - passes.viewSize) / 2;
-    passes.sprites.BeginFrame(passes.viewSize);
+    passes.sprites.BeginFrame(passes.viewSize, pacing == Pacing::Live);
     DrawContext context{passes.viewOrigin, passes.viewSize, passes.sprites, passes.font};
 
     if (ScreenPainter::HidesWorld()) {
+        if (pacing == Pacing::Live && passes.rehearsedScene != Scenes::LoadCount()) {
+            // Uploads its meshes and readies every stage of the pass, out of sight and uncounted.
+            passes.rehearsedScene = Scenes::LoadCount();
+            DrawContext rehearsal{passes.viewOrigin, passes.viewSize, passes.sprites, passes.font};
+            passes.world.Draw(rehearsal);
+        }
         WorldCanvas::ShowNothing(context.viewOrigin, context.viewSize);
     } else {
         passes.world.Draw(context);

@@ -15,8 +15,17 @@ public:
     explicit Renderer(EdgeSmoothing smoothing = EdgeSmoothing::Automatic);
     ~Renderer();
 
+    /// How a frame goes about what it shows for the first time.
+    enum class Pacing {
+        /// Everything at once, as a picture of the view must.
+        Whole,
+        /// As the frames of the game's loop: a world that a page hides is still drawn once after each scene
+        /// load, so that its first showing finds everything ready, and new pictures are spread over frames.
+        Live,
+    };
+
     /// Draws the view of `Screen::Size()` in the middle of a surface of that many pixels.
-    DrawStats Draw(int surfaceWidth, int surfaceHeight);
+    DrawStats Draw(int surfaceWidth, int surfaceHeight, Pacing pacing = Pacing::Whole);
     /// Waits until the last pixel is drawn, for measuring.
     void Finish() const;
     /// The view that was drawn last. Call these before the window presents that frame.

@@ -20,6 +20,8 @@
 #include "platform/Navigation/NavigationSurface.h"
 #include "platform/Physics/Collider.h"
 #include "platform/Rendering/Outline.h"
+#include "platform/UI/RectTransform.h"
+#include "platform/UI/WorldPin.h"
 #include "tests/game/RunTest.h"
 #include "tests/playtest/TrackTest.h"
 
@@ -118,6 +120,46 @@ TEST_F(PetRoomTest, PetsWanderOnTheMeshOnlyWhileTheRoomIsShown) {
     const Vector3 asleep = pets[0]->Position();
     Play("wait 10");
     EXPECT_EQ(pets[0]->Position(), asleep);
+}
+
+// As they wander, the pets crowd together at times, and their tags would then cover each other.
+TEST_F(PetRoomTest, TheTagsOfEveryPetStayApartAndOnTheScreen) {
+    for (const auto& entry : Content::Tables::Pets().pets) Own({entry.id});
+    OpenRoom();
+
+    struct Tag {
+        std::string pet;
+        Ref<WorldPin> pin;
+    };
+    std::vector<Tag> tags;
+    for (const Ref<SceneObject>& pet : PetManager::Instance().petsParent->CopyOfChildren())
+        tags.push_back({pet->Name(), pet->FindDescendant("Tag")->Get<WorldPin>()});
+    const Rect view{{0.0f, 0.0f}, Screen::Size()};
+    int shiftedLooks = 0;
+    for (int look = 0; look < 450; ++look) {
+        game->Frames(4);
+        // The other tags, and the buttons over the room.
+        std::vector<std::pair<std::string, Rect>> taken;
+        for (const SceneObject* button : tags[0].pin->covers->Children()) {
+            if (button->IsActiveInHierarchy())
+                taken.emplace_back(button->Name(), button->Get<RectTransform>().ScreenRect());
+        }
+        bool isShifted = false;
+        for (const Tag& tag : tags) {
+            const Rect box = tag.pin->footprint->ScreenRect();
+            ASSERT_TRUE(view.Contains(box.position) && view.Contains(box.Max())) << tag.pet << " at " << look;
+            isShifted |= tag.pin->Shift() != Vector2(0.0f);
+            for (const auto& [name, other] : taken) {
+                const bool meet = box.position.x < other.Max().x && other.position.x < box.Max().x &&
+                                  box.position.y < other.Max().y && other.position.y < box.Max().y;
+                ASSERT_FALSE(meet) << tag.pet << " and " << name << " at " << look;
+            }
+            taken.emplace_back(tag.pet, box);
+        }
+        shiftedLooks += isShifted ? 1 : 0;
+    }
+    // Otherwise the pets never met, and this proved nothing.
+    EXPECT_GT(shiftedLooks, 0);
 }
 
 TEST_F(PetRoomTest, DraggingDeploysSwapsAndWithdraws) {

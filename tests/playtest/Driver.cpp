@@ -73,7 +73,7 @@ void Driver::Frames(int count) {
         const int loads = Scenes::LoadCount();
         const auto began = std::chrono::steady_clock::now();
         _engine->Frame(kFrame);
-        if (_options.drawsEveryFrame) Draw().window.Present();
+        if (_options.drawsEveryFrame) Draw(Renderer::Pacing::Live).window.Present();
         _meter.AddFrame(std::chrono::steady_clock::now() - began, Scenes::LoadCount() != loads);
         if (afterFrame) afterFrame();
     }
@@ -205,10 +205,10 @@ void Driver::Shot(const std::filesystem::path& file) {
     Draw().renderer.SaveScreenshot(file);
 }
 
-Driver::Display& Driver::Draw() {
+Driver::Display& Driver::Draw(Renderer::Pacing pacing) {
     if (!_display) _display = std::make_unique<Display>(_options.size);
     const PixelSize surface = _display->window.SurfaceSize();
-    _meter.AddDrawing(_display->renderer.Draw(surface.width, surface.height));
+    _meter.AddDrawing(_display->renderer.Draw(surface.width, surface.height, pacing));
     return *_display;
 }
 

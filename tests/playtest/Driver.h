@@ -9,6 +9,7 @@
 
 #include "platform/Core/Random.h"
 #include "platform/Engine/Engine.h"
+#include "platform/Rendering/Renderer.h"
 #include "tests/playtest/Meter.h"
 #include "tests/playtest/Options.h"
 #include "tests/support/TempFolder.h"
@@ -92,7 +93,7 @@ public:
 private:
     struct Display;
 
-    Display& Draw();
+    Display& Draw(Renderer::Pacing pacing = Renderer::Pacing::Whole);
     void UpdateClock();
 
     const Options _options;

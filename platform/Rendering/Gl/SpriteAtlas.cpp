@@ -16,17 +16,24 @@ constexpr float kSmallestSide = 16.0f;
 constexpr float kLargestSide = 1536.0f;
 /// Sizes go in steps, so that a picture that grows is not painted again every frame.
 constexpr float kStepsPerDoubling = 4.0f;
-/// Portraits take longer to paint.
+/// Portraits take longer to paint, and one is stretched by up to this much rather than painted at twice the
+/// size.
 constexpr float kPortraitStepsPerDoubling = 1.0f;
+constexpr float kPortraitStretch = 1.1f;
 /// Plain filtering shrinks a picture by this much without fraying it.
 constexpr float kMostShrinking = 1.5f;
 constexpr int kShelfStep = 16;
+/// A frame that spreads its painting paints this many pixels beyond its first picture. A count rather than a
+/// time, so that what a frame shows does not depend on the machine's speed.
+constexpr std::int64_t kPixelsPerFrame = 256 * 256;
 
 int LongerSide(const Sprite& sprite, Vector2 pixelSize) {
     const Vector2 own = sprite.Size();
     const Vector2 scale = glm::abs(pixelSize) / own;
-    const float side = std::max(scale.x, scale.y) * std::max(own.x, own.y);
-    const float steps = sprite.ModelName().empty() ? kStepsPerDoubling : kPortraitStepsPerDoubling;
+    const bool isPortrait = !sprite.ModelName().empty();
+    const float side =
+        std::max(scale.x, scale.y) * std::max(own.x, own.y) / (isPortrait ? kPortraitStretch : 1.0f);
+    const float steps = isPortrait ? kPortraitStepsPerDoubling : kStepsPerDoubling;
     const float stepped = std::exp2(std::ceil(std::log2(std::max(kSmallestSide, side)) * steps) / steps);
     return RoundToInt(std::min(stepped, kLargestSide));
 }
@@ -73,9 +80,19 @@ Vector2 SpriteAtlas::SizeOf(const Sprite& sprite) {
     }
 }
 
-void SpriteAtlas::BeginFrame(glm::ivec2 viewSize) {
+void SpriteAtlas::BeginFrame(glm::ivec2 viewSize, bool spreads) {
     const std::int64_t viewPixels = std::int64_t{viewSize.x} * viewSize.y;
-    if (_pixelCount > kMostPages * kPageWidth * kPageHeight && _pixelCount > kMostViews * viewPixels) Reset();
+    const bool isFull =
+        _pixelCount > kMostPages * kPageWidth * kPageHeight && _pixelCount > kMostViews * viewPixels;
+    if (isFull) Reset();
+    // Spread over frames, all that the view shows would be missing for a while.
+    _spreads = spreads && !isFull;
+    _paintedThisFrame = 0;
+}
+
+bool SpriteAtlas::MayPaint(int side) const {
+    return !_spreads || _paintedThisFrame == 0 ||
+           _paintedThisFrame + std::int64_t{side} * side <= kPixelsPerFrame;
 }
 
 SpriteRegion SpriteAtlas::Find(Regions& regions, const Sprite& sprite, Vector2 pixelSize, Placer place) {
@@ -86,6 +103,11 @@ SpriteRegion SpriteAtlas::Find(Regions& regions, const Sprite& sprite, Vector2 p
         Sizes& sizes = regions[sprite.Name()];
         const auto nearest = sizes.lower_bound(side);
         if (nearest != sizes.end() && nearest->first <= ToInt(side * kMostShrinking)) return nearest->second;
+        if (!MayPaint(side)) {
+            if (sizes.empty()) return _clear;
+            return nearest != sizes.end() ? nearest->second : std::prev(sizes.end())->second;
+        }
+        _paintedThisFrame += std::int64_t{side} * side;
         return sizes[side] = (this->*place)(Paint(sprite, side));
     } catch (const DataError& error) {
         Log::Error(error.what());

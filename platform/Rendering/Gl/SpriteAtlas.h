@@ -37,8 +37,10 @@ public:
     /// The picture's own size; a square for one that cannot be loaded.
     Vector2 SizeOf(const Sprite& sprite);
 
-    /// Forgets everything once too many sizes have piled up for a view of that size.
-    void BeginFrame(glm::ivec2 viewSize);
+    /// Forgets everything once too many sizes have piled up for a view of that size. A frame that `spreads`
+    /// paints no more than a few new pictures, and shows the rest at a size already painted, or not at all,
+    /// until a later frame has painted them; but the frame after forgetting paints all.
+    void BeginFrame(glm::ivec2 viewSize, bool spreads = false);
 
 private:
     /// A row of a page, filled from the left.
@@ -54,6 +56,7 @@ private:
     using Placer = SpriteRegion (SpriteAtlas::*)(const Bitmap&);
 
     SpriteRegion Find(Regions& regions, const Sprite& sprite, Vector2 pixelSize, Placer place);
+    bool MayPaint(int side) const;
     Bitmap Paint(const Sprite& sprite, int longerSide) const;
     SpriteRegion Pack(const Bitmap& bitmap);
     SpriteRegion PlaceRepeating(const Bitmap& bitmap);
@@ -72,6 +75,8 @@ private:
     GLuint _page = 0;
     int _pageTop = 0;
     int _pixelCount = 0;
+    bool _spreads = false;
+    std::int64_t _paintedThisFrame = 0;
 };
 
 } // namespace Platform
