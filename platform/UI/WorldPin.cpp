@@ -128,7 +128,7 @@ void WorldPin::KeepApart() {
             return glm::dot(shift, shift) + 3.0f * down * down + glm::distance(shift, last) * kCalm;
         };
         std::optional<Vector2> best;
-        for (const Vector2 shift : tries) {
+        for (const Vector2& shift : tries) {
             if (fits(shift) && isClear(shift) && (!best || cost(shift) < cost(*best))) best = shift;
         }
         if (!best) {
