@@ -21,6 +21,8 @@ struct Renderer::Passes {
     glm::ivec2 viewSize;
     /// `Scenes::LoadCount` when a hidden world was last drawn.
     int rehearsedScene = -1;
+    /// `Scenes::LoadCount` when the last frame was drawn.
+    int drawnScene = -1;
 };
 
 Renderer::Renderer(EdgeSmoothing smoothing) : _passes(std::make_unique<Passes>(smoothing)) {}
@@ -31,7 +33,9 @@ DrawStats Renderer::Draw(int surfaceWidth, int surfaceHeight, Pacing pacing) {
     Passes& passes = *_passes;
     passes.viewSize = {RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y)};
     passes.viewOrigin = (glm::ivec2(surfaceWidth, surfaceHeight) - passes.viewSize) / 2;
-    passes.sprites.BeginFrame(passes.viewSize, pacing == Pacing::Live);
+    const bool isNewScene = passes.drawnScene != Scenes::LoadCount();
+    passes.drawnScene = Scenes::LoadCount();
+    passes.sprites.BeginFrame(passes.viewSize, pacing == Pacing::Live, isNewScene);
     DrawContext context{passes.viewOrigin, passes.viewSize, passes.sprites, passes.font};
 
     if (ScreenPainter::HidesWorld()) {

@@ -80,10 +80,11 @@ Vector2 SpriteAtlas::SizeOf(const Sprite& sprite) {
     }
 }
 
-void SpriteAtlas::BeginFrame(glm::ivec2 viewSize, bool spreads) {
-    const std::int64_t viewPixels = std::int64_t{viewSize.x} * viewSize.y;
-    const bool isFull =
-        _pixelCount > kMostPages * kPageWidth * kPageHeight && _pixelCount > kMostViews * viewPixels;
+void SpriteAtlas::BeginFrame(glm::ivec2 viewSize, bool spreads, bool isNewScene) {
+    const std::int64_t most = std::max(std::int64_t{kMostPages} * kPageWidth * kPageHeight,
+                                       std::int64_t{kMostViews} * viewSize.x * viewSize.y);
+    // The first frame of a new scene paints much of its view anew anyway, so that a scene seldom has to.
+    const bool isFull = _pixelCount > (spreads && isNewScene ? most / 2 : most);
     if (isFull) Reset();
     // Spread over frames, all that the view shows would be missing for a while.
     _spreads = spreads && !isFull;

@@ -39,8 +39,9 @@ public:
 
     /// Forgets everything once too many sizes have piled up for a view of that size. A frame that `spreads`
     /// paints no more than a few new pictures, and shows the rest at a size already painted, or not at all,
-    /// until a later frame has painted them; but the frame after forgetting paints all.
-    void BeginFrame(glm::ivec2 viewSize, bool spreads = false);
+    /// until a later frame has painted them; but the frame after forgetting paints all. Such a frame forgets
+    /// already at half as many when it is the first of a new scene, so that a scene seldom has to.
+    void BeginFrame(glm::ivec2 viewSize, bool spreads = false, bool isNewScene = false);
 
 private:
     /// A row of a page, filled from the left.

@@ -18,6 +18,9 @@ constexpr float kTextLead = 1.2f;
 /// No glyph is wider than this many ems.
 constexpr float kWidestGlyph = 1.1f;
 constexpr float kLargestSpritePixels = 512.0f;
+/// A model's portrait takes a frame of its own to paint at the largest size, and one in the world only flies
+/// past the camera.
+constexpr float kLargestPortraitPixels = 256.0f;
 
 constexpr Color kShadowColor = Color::Hex(0x1C1038);
 constexpr float kShadowLift = 0.03f;
@@ -167,8 +170,8 @@ void WorldPainter::AddSprite(const WorldSprite& sprite, const Card& card, const 
                              DrawContext& context) {
     // Doubling sizes spare a picture that comes nearer from being painted over and over.
     const Vector2 size = Vector2(glm::length(card.toRight), glm::length(card.toTop)) * 2.0f;
-    const float pixels =
-        std::min(std::max(size.x, size.y) * view.PixelsPerUnit(card.center), kLargestSpritePixels);
+    const float largest = sprite.sprite.ModelName().empty() ? kLargestSpritePixels : kLargestPortraitPixels;
+    const float pixels = std::min(std::max(size.x, size.y) * view.PixelsPerUnit(card.center), largest);
     const auto side = static_cast<float>(std::bit_ceil(static_cast<unsigned>(ToInt(pixels))));
     _sprites.Add(card, context.sprites.Find(sprite.sprite, size * side / std::max(size.x, size.y)),
                  Premultiplied(sprite.color, view.Clearness(card.center)), context.stats);
