@@ -5,6 +5,7 @@
 #include "framework/StateMachine/State.h"
 #include "platform/Input/Input.h"
 #include "platform/Text/Format.h"
+#include "platform/Time/Time.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/Image.h"
 #include "tests/framework/FrameworkTest.h"
@@ -184,13 +185,18 @@ TEST_F(Splash, FadesInHoldsFadesOutAndMovesOn) {
                                       "Will load scene at Game."));
 }
 
+// The engine's real time moves between frames. Here it also moves while the stage runs, as a device's clock
+// does, and the stage takes longer than the two seconds of the wait.
 TEST_F(Splash, AStageThatOutlastsTheWaitIsFollowedByTheFadeOutAtTheNextFrame) {
-    Show(R"("FadeInDuration": 0.1, "TemplatesToCreateAfterFadeIn": ["Chime"])");
-    while (trace.empty() || trace.back() != '*') Frames();
+    DataReferences::RegisterTemplate(Template("Stall", [](SceneObject&) {
+        trace += "*";
+        Time::Advance(2.5f);
+    }));
+    Show(R"("FadeInDuration": 0.1, "TemplatesToCreateAfterFadeIn": ["Stall"])");
+    while (trace.find('*') == std::string::npos) Frames();
     EXPECT_EQ(TakeTrace(), "01*");
 
-    // The frame after a stage that took longer than the two seconds of the wait.
-    engine->Frame(2.5f);
+    Frames();
     EXPECT_EQ(TakeTrace(), "2");
     Wait(0.6f);
     EXPECT_EQ(TakeTrace(), "3");
